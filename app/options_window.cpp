@@ -1,0 +1,50 @@
+// The options window: opened from the tray menu, closed with OK or Cancel,
+// sent back to the tray whenever it is minimized.
+#include "app/frm_wisplet.h"
+#include "app/minutes_text.h"
+#include "platform/runtime.h"
+#include "platform/shell_functions.h"
+#include "platform/utf8_text.h"
+
+namespace wisplet {
+
+using platform::WindowState;
+
+void FrmWisplet::mnuOptions_Click() {
+    setWindowState(WindowState::Normal);
+    platform::SetForegroundWindow(hWnd());
+    Show();
+    mnuOptions.setEnabled(false);
+}
+
+void FrmWisplet::cmdOkay_Click() {
+    // A timed mode needs a period: keep the window open and point at the box
+    // rather than arm with a text that is no period.
+    if (!optDDouble.value() && !IsValidMinutes(txtDocs.text())) {
+        platform::Beep();
+        txtDocs.SetFocus();
+        txtDocs.setSelStart(0);
+        txtDocs.setSelLength(static_cast<int>(platform::characterCount(txtDocs.text())));
+        return;
+    }
+    ArmSchedule();
+    mnuOptions.setEnabled(true);
+    setWindowState(WindowState::Minimized);
+}
+
+void FrmWisplet::cmdCancel_Click() {
+    ReadOptionSettings();
+    setWindowState(WindowState::Minimized);
+    mnuOptions.setEnabled(true);
+}
+
+void FrmWisplet::Form_Resize() {
+    if (windowState() == WindowState::Minimized) {
+        Hide();
+        mnuOptions.setEnabled(true);
+    }
+}
+
+void FrmWisplet::mnuExit_Click() { platform::Unload(*this); }
+
+}  // namespace wisplet

@@ -1,0 +1,65 @@
+// Start-up, the three settings, and shut-down.
+#include "app/frm_wisplet.h"
+#include "app/minutes_text.h"
+#include "platform/conversions.h"
+#include "platform/runtime.h"
+#include "platform/runtime_error.h"
+#include "tray/mod_wisplet.h"
+
+namespace wisplet {
+
+using platform::CBool;
+using platform::CInt;
+using platform::CStr;
+using platform::GetSetting;
+using platform::SaveSetting;
+
+namespace {
+
+// A stored option that is no Boolean text takes the option's default, so a
+// damaged store never stops the program from starting.
+bool StoredOption(const char* key, bool defaultValue) {
+    std::string text = GetSetting(SettingsApplication, SettingsSection, key, CStr(defaultValue));
+    try {
+        return CBool(text);
+    } catch (const platform::RuntimeError&) {
+        return defaultValue;
+    }
+}
+
+// Likewise a stored period that is no whole number from 1 to 99 comes up as 1.
+std::string StoredMinutes() {
+    std::string text = GetSetting(SettingsApplication, SettingsSection, "txtDocs", "1");
+    return text == "0" || IsValidMinutes(text) ? text : "1";
+}
+
+}  // namespace
+
+void FrmWisplet::ReadOptionSettings() {
+    optDMinutes.setValue(StoredOption("optDMinutes", false));
+    optDDouble.setValue(StoredOption("optDDouble", true));
+}
+
+void FrmWisplet::Form_Load() {
+    Move((platform::Screen::Width() - width()) / 2, (platform::Screen::Height() - height()) / 2);
+    setWindowState(platform::WindowState::Minimized);
+    txtDocs.setText(StoredMinutes());
+    VScroll1.setValue(CInt(txtDocs.text()));
+    ReadOptionSettings();
+    ArmSchedule();
+    modWisplet::AddTrayIcon(*this);
+}
+
+void FrmWisplet::Form_QueryUnload(std::int16_t& /*Cancel*/, std::int16_t /*UnloadMode*/) {
+    tmrDocs.setEnabled(false);
+    SaveSetting(SettingsApplication, SettingsSection, "txtDocs", txtDocs.text());
+    SaveSetting(SettingsApplication, SettingsSection, "optDMinutes", CStr(optDMinutes.value()));
+    SaveSetting(SettingsApplication, SettingsSection, "optDDouble", CStr(optDDouble.value()));
+}
+
+void FrmWisplet::Form_Unload(std::int16_t& /*Cancel*/) {
+    modWisplet::DeleteTrayIcon();
+    platform::End();
+}
+
+}  // namespace wisplet

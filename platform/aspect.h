@@ -1,0 +1,21 @@
+// What changed in a form or control, told to the binding's view so that it can
+// show the new state. The state itself is always read back from the core.
+#pragma once
+
+namespace platform {
+
+enum class Aspect {
+    Text,         // text box text
+    Selection,    // text box selection
+    Value,        // scroll bar or option button value
+    Caption,      // caption of a form, button, label, frame or menu item
+    Enabled,      // enabled flag (for a timer: start or stop it)
+    Interval,     // timer interval
+    Focus,        // the control that has the focus
+    Visible,      // form shown or hidden
+    WindowState,  // form normal or minimized
+    Position,     // form moved
+    Modal,        // form gained or lost a modal child (input blocked or not)
+};
+
+}  // namespace platform

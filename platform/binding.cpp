@@ -1,0 +1,85 @@
+#include "platform/binding.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/form.h"
+#include "platform/runtime_error.h"
+
+namespace platform {
+
+namespace {
+
+Binding* current = nullptr;
+
+}  // namespace
+
+Binding::Binding() {
+    if (current != nullptr) {
+        throw std::logic_error("only one binding may be in use at a time");
+    }
+    current = this;
+}
+
+Binding::~Binding() {
+    closeAllWindows();
+    current = nullptr;
+}
+
+void Binding::closeAllWindows() {
+    // Forms may outlive the binding in a global instance; their views go now.
+    auto forms = std::move(loadedForms_);
+    loadedForms_.clear();
+    for (const auto& form : forms) {
+        form->closeWindow();
+    }
+}
+
+Binding& currentBinding() {
+    if (current == nullptr) {
+        throw std::logic_error("no platform binding is in use");
+    }
+    return *current;
+}
+
+void Binding::dispatch(Form& form, const std::function<void()>& reaction) {
+    if (ended_) {
+        return;
+    }
+    std::shared_ptr<Form> keepAlive = form.shared_from_this();
+    try {
+        reaction();
+    } catch (const RuntimeError& error) {
+        reportError(describe(error));
+    } catch (const std::exception& error) {
+        reportError(std::string("Unexpected error: ") + error.what());
+    }
+}
+
+void Binding::formLoaded(std::shared_ptr<Form> form) { loadedForms_.push_back(std::move(form)); }
+
+void Binding::formUnloaded(Form& form) {
+    std::erase_if(loadedForms_, [&](const auto& loaded) { return loaded.get() == &form; });
+}
+
+Form* Binding::formByHandle(std::int32_t window) const {
+    for (const auto& form : loadedForms_) {
+        if (form->hWnd() == window) {
+            return form.get();
+        }
+    }
+    return nullptr;
+}
+
+void Binding::end() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    if (auto failure = settings().flush()) {
+        reportError("The settings could not be saved: " + *failure);
+    }
+    quit();
+}
+
+}  // namespace platform

@@ -1,0 +1,198 @@
+#include "platform/headless/headless_driver.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "platform/form.h"
+#include "platform/utf8_text.h"
+
+namespace platform::headless {
+
+namespace {
+
+// One character of UTF-8 text and its code.
+struct Character {
+    std::string bytes;
+    std::int16_t code;
+};
+
+std::vector<Character> characters(std::string_view text) {
+    std::vector<Character> result;
+    for (std::size_t i = 0; i < text.size();) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        length = std::min(length, text.size() - i);
+        std::uint32_t code = length == 1 ? lead : lead & (0xFFU >> (length + 1));
+        for (std::size_t k = 1; k < length; ++k) {
+            code = (code << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
+        }
+        result.push_back({std::string(text.substr(i, length)),
+                          static_cast<std::int16_t>(std::min<std::uint32_t>(code, 0x7FFF))});
+        i += length;
+    }
+    return result;
+}
+
+// The key that types a character on a US keyboard, as key-down reports it.
+std::int16_t virtualKeyOf(std::int16_t code) {
+    if (code >= 'a' && code <= 'z') {
+        return static_cast<std::int16_t>(code - 'a' + 'A');
+    }
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') || code == ' ') {
+        return code;
+    }
+    switch (code) {
+        case '-':
+            return 189;
+        case '.':
+            return 190;
+        case '+':
+            return 187;
+        case ',':
+            return 188;
+        default:
+            return 222;
+    }
+}
+
+}  // namespace
+
+void HeadlessDriver::editText(TextBox& box, std::string_view inserted) {
+    const std::string& text = box.text();
+    std::size_t start = byteOffset(text, static_cast<std::size_t>(box.selStart()));
+    std::size_t end =
+        byteOffset(text, static_cast<std::size_t>(box.selStart() + box.selLength()));
+    std::string kept = text.substr(0, start) + text.substr(end);
+    // The edit control takes only what fits in its maximum length.
+    std::string fitting(inserted);
+    if (box.maxLength() > 0) {
+        int room = box.maxLength() - static_cast<int>(characterCount(kept));
+        cutToLength(fitting, std::max(room, 0));
+        if (room <= 0) {
+            fitting.clear();
+        }
+    }
+    if (fitting.empty() && start == end) {
+        return;
+    }
+    std::string edited = kept.substr(0, start) + fitting + kept.substr(start);
+    box.userEdited(edited, box.selStart() + static_cast<int>(characterCount(fitting)));
+}
+
+void HeadlessDriver::type(TextBox& box, std::string_view text) {
+    for (const Character& character : characters(text)) {
+        box.userKeyDown(virtualKeyOf(character.code), 0);
+        if (box.userKeyPress(character.code) != 0) {
+            editText(box, character.bytes);
+        }
+    }
+}
+
+void HeadlessDriver::pressKey(TextBox& box, std::int16_t virtualKey) {
+    if ((virtualKey == VK_RETURN || virtualKey == VK_ESCAPE) &&
+        box.form().userDialogKey(virtualKey)) {
+        return;
+    }
+    if (box.userKeyDown(virtualKey, 0) == 0) {
+        return;
+    }
+    const int length = static_cast<int>(characterCount(box.text()));
+    switch (virtualKey) {
+        case VK_BACK:
+            if (box.userKeyPress(VK_BACK) != 0) {
+                if (box.selLength() == 0 && box.selStart() > 0) {
+                    box.userSelected(box.selStart() - 1, 1);
+                }
+                editText(box, "");
+            }
+            break;
+        case VK_DELETE:
+            if (box.selLength() == 0 && box.selStart() < length) {
+                box.userSelected(box.selStart(), 1);
+            }
+            editText(box, "");
+            break;
+        case VK_LEFT:
+            box.userSelected(std::max(box.selStart() - 1, 0), 0);
+            break;
+        case VK_RIGHT:
+            box.userSelected(std::min(box.selStart() + box.selLength() + 1, length), 0);
+            break;
+        case VK_HOME:
+            box.userSelected(0, 0);
+            break;
+        case VK_END:
+            box.userSelected(length, 0);
+            break;
+        case VK_RETURN:
+        case VK_ESCAPE:
+            box.userKeyPress(virtualKey);
+            break;
+        default:
+            break;
+    }
+}
+
+void HeadlessDriver::paste(TextBox& box, std::string_view text) {
+    constexpr std::int16_t controlKey = 2;
+    constexpr std::int16_t ctrlV = 22;
+    box.userKeyDown('V', controlKey);
+    if (box.userKeyPress(ctrlV) != 0) {
+        editText(box, text);
+    }
+}
+
+void HeadlessDriver::select(TextBox& box, int start, int length) {
+    box.userSelected(start, length);
+}
+
+void HeadlessDriver::selectAll(TextBox& box) {
+    box.userSelected(0, static_cast<int>(characterCount(box.text())));
+}
+
+void HeadlessDriver::click(CommandButton& button) { button.userClick(); }
+
+void HeadlessDriver::click(OptionButton& option) { option.userClick(); }
+
+void HeadlessDriver::click(Label& label) { label.userClick(); }
+
+void HeadlessDriver::clickArrow(VScrollBar& bar, VScrollBar::Arrow arrow) { bar.userArrow(arrow); }
+
+void HeadlessDriver::pick(MenuItem& item) { item.userPick(); }
+
+bool HeadlessDriver::pickFromPopup(MenuItem& item) {
+    const auto& popup = platform_.popup();
+    if (!popup || item.parent() != popup->menu) {
+        return false;
+    }
+    platform_.closePopup();
+    item.userPickFromPopup();
+    return true;
+}
+
+void HeadlessDriver::pressMinimize(Form& form) { form.userMinimize(); }
+
+void HeadlessDriver::pressClose(Form& form) { form.userClose(); }
+
+void HeadlessDriver::postTrayCallback(std::int32_t window, std::uint32_t callbackMessage,
+                                      std::uint32_t mouseMessage) {
+    if (Form* form = platform_.formByHandle(window)) {
+        form->windowMessage(callbackMessage, 1, static_cast<std::intptr_t>(mouseMessage));
+    }
+}
+
+void HeadlessDriver::moveMouse(Form& form, int xPixels, int yPixels) {
+    auto lParam = static_cast<std::intptr_t>((static_cast<std::uint32_t>(yPixels) << 16U) |
+                                             (static_cast<std::uint32_t>(xPixels) & 0xFFFFU));
+    form.windowMessage(WM_MOUSEMOVE, 0, lParam);
+}
+
+void HeadlessDriver::endSession() {
+    auto forms = platform_.loadedForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        (*it)->systemUnload(vbAppWindows);
+    }
+}
+
+}  // namespace platform::headless

@@ -1,0 +1,83 @@
+// The second interface of the headless binding: what tests do as the user, the
+// desktop and time, and what they read back. Each action goes through the
+// same core entry points as a real binding's, so the same events fire.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/vscroll_bar.h"
+
+namespace platform {
+class CommandButton;
+class Form;
+class Label;
+class MenuItem;
+class OptionButton;
+class TextBox;
+}  // namespace platform
+
+namespace platform::headless {
+
+// Virtual key codes the driver understands in pressKey.
+enum VirtualKey : std::int16_t {
+    VK_BACK = 8,
+    VK_RETURN = 13,
+    VK_ESCAPE = 27,
+    VK_END = 35,
+    VK_HOME = 36,
+    VK_LEFT = 37,
+    VK_UP = 38,
+    VK_RIGHT = 39,
+    VK_DOWN = 40,
+    VK_DELETE = 46,
+};
+
+class HeadlessDriver {
+public:
+    explicit HeadlessDriver(HeadlessPlatform& platform) : platform_(platform) {}
+
+    // Time.
+    void advance(std::chrono::milliseconds span) { platform_.clock().advance(span); }
+    void advanceMinutes(int minutes) { advance(std::chrono::minutes(minutes)); }
+
+    // Keyboard, as an edit control sees it: key down, key press, then the edit.
+    void type(TextBox& box, std::string_view characters);
+    void pressKey(TextBox& box, std::int16_t virtualKey);
+    void paste(TextBox& box, std::string_view text);
+    void select(TextBox& box, int start, int length);
+    void selectAll(TextBox& box);
+
+    // Mouse.
+    void click(CommandButton& button);
+    void click(OptionButton& option);
+    void click(Label& label);
+    void clickArrow(VScrollBar& bar, VScrollBar::Arrow arrow);
+    // From the form's menu bar.
+    void pick(MenuItem& item);
+    // From the popup menu that is open; false when it is not in an open popup.
+    bool pickFromPopup(MenuItem& item);
+    void dismissPopup() { platform_.closePopup(); }
+    void pressMinimize(Form& form);
+    void pressClose(Form& form);
+
+    // The desktop.
+    // The notification area's callback: message 0x200 with the icon's id in
+    // wParam and the mouse message number in lParam, sent to a window.
+    void postTrayCallback(std::int32_t window, std::uint32_t callbackMessage,
+                          std::uint32_t mouseMessage);
+    // A real pointer movement over a form's client area, in pixels.
+    void moveMouse(Form& form, int xPixels, int yPixels);
+    // The session ends (or the process is told to stop): every loaded form
+    // unloads.
+    void endSession();
+
+private:
+    void editText(TextBox& box, std::string_view inserted);
+
+    HeadlessPlatform& platform_;
+};
+
+}  // namespace platform::headless

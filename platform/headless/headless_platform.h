@@ -1,0 +1,79 @@
+// The headless binding: a complete platform in memory. It simulates a screen,
+// a notification area, a shell, a settings store and time, so that the whole
+// program runs without a display. HeadlessDriver is how tests act on it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/binding.h"
+#include "platform/headless/headless_clock.h"
+#include "platform/headless/headless_settings_store.h"
+#include "platform/headless/headless_shell.h"
+
+namespace platform {
+class Form;
+class MenuItem;
+}  // namespace platform
+
+namespace platform::headless {
+
+// A popup menu the program opened and the user has not yet closed.
+struct Popup {
+    Form* form;
+    MenuItem* menu;
+    MenuItem* defaultItem;
+};
+
+class HeadlessPlatform : public Binding {
+public:
+    HeadlessPlatform();
+    ~HeadlessPlatform() override;
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    std::unique_ptr<FormView> createFormView(Form& form) override;
+    [[nodiscard]] ScreenMetrics screen() const override { return screen_; }
+    [[nodiscard]] std::string appPath() const override { return appPath_; }
+    void beep() override { ++beeps_; }
+    void quit() override { quitCalled_ = true; }
+    void reportError(const std::string& message) override { errors_.push_back(message); }
+    HeadlessSettingsStore& settings() override { return settings_; }
+    HeadlessShell& shell() override { return shell_; }
+
+    // The simulated desktop, as tests set it up.
+    void setScreen(ScreenMetrics screen) { screen_ = screen; }
+    void setAppPath(std::string path) { appPath_ = std::move(path); }
+    void setFrameExtent(FrameExtent extent) { frameExtent_ = extent; }
+    [[nodiscard]] FrameExtent frameExtent() const { return frameExtent_; }
+    [[nodiscard]] int menuBarHeight() const { return menuBarHeight_; }
+
+    HeadlessClock& clock() { return clock_; }
+
+    [[nodiscard]] int beeps() const { return beeps_; }
+    [[nodiscard]] bool quitCalled() const { return quitCalled_; }
+    [[nodiscard]] const std::vector<std::string>& errors() const { return errors_; }
+
+    void openPopup(Popup popup) { popup_ = popup; }
+    void closePopupOf(const Form& form);
+    [[nodiscard]] const std::optional<Popup>& popup() const { return popup_; }
+    void closePopup() { popup_.reset(); }
+
+private:
+    ScreenMetrics screen_{1280, 1024, 15, 15};
+    std::string appPath_ = "/opt/wisplet";
+    // A border of 4 pixels, a title bar of 22 and a menu bar of 20, at 15 twips a pixel.
+    FrameExtent frameExtent_{120, 750};
+    int menuBarHeight_ = 300;
+    HeadlessClock clock_;
+    HeadlessSettingsStore settings_;
+    HeadlessShell shell_;
+    int beeps_ = 0;
+    bool quitCalled_ = false;
+    std::vector<std::string> errors_;
+    std::optional<Popup> popup_;
+    std::int32_t nextHandle_ = 0x10010;
+};
+
+}  // namespace platform::headless

@@ -1,0 +1,1 @@
+#include "support/wisplet_fixture.h"
