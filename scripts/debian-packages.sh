@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, once. As root it runs apt-get;
-# otherwise it prints the exact install line and stops, so nothing is half set up.
-# Usage: scripts/debian-packages.sh build|test|run
+# otherwise it prints the exact install line and stops, so nothing is half set
+# up. The lists are scripts/packages/*.txt, one package a line.
+# Usage: scripts/debian-packages.sh run|test
 set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 
-build=(g++ cmake ninja-build pkg-config git libgtest-dev)
-case "${1:-build}" in
-  build) wanted=("${build[@]}") ;;
-  test) wanted=("${build[@]}") ;;
-  run) wanted=("${build[@]}") ;;
-  *) echo "usage: $0 build|test|run" >&2; exit 2 ;;
+case "${1:-test}" in
+  run) lists=(build qt) ;;
+  test) lists=(build qt win32 e2e) ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
+
+wanted=()
+for list in "${lists[@]}"; do
+  file="$here/packages/$list.txt"
+  [ -f "$file" ] || continue
+  while read -r package _; do
+    [[ -z "$package" || "$package" == \#* ]] && continue
+    wanted+=("$package")
+  done < "$file"
+done
 
 missing=()
 for package in "${wanted[@]}"; do
@@ -22,9 +32,15 @@ done
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "Wisplet needs these Debian packages first; install them with:" >&2
-  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  printf '  sudo dpkg --add-architecture i386 && sudo apt-get update && ' >&2
+  echo "sudo apt-get install -y ${missing[*]}" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+# 32-bit packages (the Windows build's test runner) need the i386 architecture.
+if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
+   ! dpkg --print-foreign-architectures | grep -qx i386; then
+  dpkg --add-architecture i386
+fi
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"
