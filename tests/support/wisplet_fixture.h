@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,16 +22,34 @@ constexpr std::uint32_t RightUp = 0x205;
 
 class WispletTest : public ::testing::Test {
 protected:
-    ~WispletTest() override {
-        frmAbout.setNothing();
-        frmWisplet.setNothing();
+    ~WispletTest() override { forgetForms(); }
+
+    platform::headless::HeadlessPlatform& platform() { return desktop_->platform; }
+    platform::headless::HeadlessDriver& driver() { return desktop_->driver; }
+
+    // A fresh desktop, as after logging in again: the settings store keeps
+    // what the last run made lasting (unless told not to), everything else
+    // starts anew.
+    void newDesktop(bool keepSettings = true) {
+        std::map<std::string, std::string> kept;
+        for (const char* key : {"txtDocs", "optDMinutes", "optDDouble"}) {
+            if (auto value = stored(key); value && keepSettings) {
+                kept[key] = *value;
+            }
+        }
+        forgetForms();
+        desktop_.reset();
+        desktop_ = std::make_unique<Desktop>();
+        for (const auto& [key, value] : kept) {
+            seed(key, value);
+        }
     }
 
     void seed(const std::string& key, const std::string& value) {
-        platform.settings().seed("Brantwick", "Wisplet", key, value);
+        platform().settings().seed("Brantwick", "Wisplet", key, value);
     }
     std::optional<std::string> stored(const std::string& key) {
-        return platform.settings().stored("Brantwick", "Wisplet", key);
+        return platform().settings().stored("Brantwick", "Wisplet", key);
     }
 
     FrmWisplet& start() {
@@ -37,22 +57,32 @@ protected:
         return *frmWisplet;
     }
 
-    [[nodiscard]] int clears() { return platform.shell().recentDocsClears(); }
+    int clears() { return platform().shell().recentDocsClears(); }
 
     void trayClick(std::uint32_t mouseMessage) {
-        driver.postTrayCallback(frmWisplet->hWnd(), TrayCallback, mouseMessage);
+        driver().postTrayCallback(frmWisplet->hWnd(), TrayCallback, mouseMessage);
     }
 
     // Right click on the tray icon, then the item in the menu that opens.
     bool trayMenu(platform::MenuItem& item) {
         trayClick(RightUp);
-        return driver.pickFromPopup(item);
+        return driver().pickFromPopup(item);
     }
 
     void openOptions() { ASSERT_TRUE(trayMenu(frmWisplet->mnuOptions)); }
 
-    platform::headless::HeadlessPlatform platform;
-    platform::headless::HeadlessDriver driver{platform};
+private:
+    struct Desktop {
+        platform::headless::HeadlessPlatform platform;
+        platform::headless::HeadlessDriver driver{platform};
+    };
+
+    static void forgetForms() {
+        frmAbout.setNothing();
+        frmWisplet.setNothing();
+    }
+
+    std::unique_ptr<Desktop> desktop_ = std::make_unique<Desktop>();
 };
 
 }  // namespace wisplet::testing
