@@ -1,1 +1,202 @@
+// The options window's states: in the tray, open, open with About showing.
+#include "platform/utf8_text.h"
 #include "support/wisplet_fixture.h"
+
+namespace wisplet::testing {
+namespace {
+
+using platform::WindowState;
+using platform::headless::VK_ESCAPE;
+using platform::headless::VK_RETURN;
+
+class OptionsWindow : public WispletTest {};
+
+struct StateCase {
+    std::string name;
+    std::vector<std::string> steps;
+    WindowState state;
+    bool visible;
+    bool optionsEnabled;
+    bool armed;
+};
+
+class OptionsWindowStates : public WispletTest {
+protected:
+    void act(const std::string& step, FrmWisplet& form) {
+        if (step == "options") {
+            openOptions();
+        } else if (step == "options greyed") {
+            trayClick(RightUp);
+            ASSERT_TRUE(driver().pickFromPopup(form.mnuOptions));  // picked, but greyed
+        } else if (step == "ok") {
+            driver().click(form.cmdOkay);
+        } else if (step == "enter") {
+            driver().pressKey(form.txtDocs, VK_RETURN);
+        } else if (step == "cancel") {
+            driver().click(form.cmdCancel);
+        } else if (step == "esc") {
+            driver().pressKey(form.txtDocs, VK_ESCAPE);
+        } else if (step == "minimize") {
+            driver().pressMinimize(form);
+        } else if (step == "timed") {
+            driver().click(form.optDMinutes);
+        } else if (step == "about") {
+            driver().pick(form.mnuAbout);
+        } else if (step == "close about") {
+            driver().click(frmAbout->cmdClose);
+        } else {
+            FAIL() << "unknown step " << step;
+        }
+    }
+};
+
+TEST_F(OptionsWindowStates, FollowTheStateTable) {
+    const std::vector<StateCase> cases = {
+        {"start", {}, WindowState::Minimized, false, true, false},
+        {"open", {"options"}, WindowState::Normal, true, false, false},
+        {"ok", {"options", "ok"}, WindowState::Minimized, false, true, false},
+        {"enter", {"options", "enter"}, WindowState::Minimized, false, true, false},
+        {"cancel", {"options", "cancel"}, WindowState::Minimized, false, true, false},
+        {"esc", {"options", "esc"}, WindowState::Minimized, false, true, false},
+        {"minimize", {"options", "minimize"}, WindowState::Minimized, false, true, false},
+        {"timed then ok arms", {"options", "timed", "ok"}, WindowState::Minimized, false, true,
+         true},
+        {"timed then minimize applies nothing", {"options", "timed", "minimize"},
+         WindowState::Minimized, false, true, false},
+        {"timed then cancel applies nothing", {"options", "timed", "cancel"},
+         WindowState::Minimized, false, true, false},
+        {"reopened", {"options", "minimize", "options"}, WindowState::Normal, true, false, false},
+        {"options while open does nothing", {"options", "options greyed"}, WindowState::Normal,
+         true, false, false},
+        {"about keeps options greyed", {"options", "about"}, WindowState::Normal, true, false,
+         false},
+        {"about closed", {"options", "about", "close about"}, WindowState::Normal, true, false,
+         false},
+        {"ok after about", {"options", "about", "close about", "ok"}, WindowState::Minimized,
+         false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newDesktop(false);
+        FrmWisplet& form = start();
+        for (const auto& step : c.steps) {
+            act(step, form);
+        }
+        EXPECT_EQ(form.windowState(), c.state);
+        EXPECT_EQ(form.visible(), c.visible);
+        EXPECT_EQ(form.mnuOptions.enabled(), c.optionsEnabled);
+        EXPECT_EQ(form.tmrDocs.enabled(), c.armed);
+        EXPECT_TRUE(platform().errors().empty());
+    }
+}
+
+TEST_F(OptionsWindow, OpeningBringsItToTheForegroundWithTheValuesItHeld) {
+    FrmWisplet& form = start();
+    openOptions();
+    driver().selectAll(form.txtDocs);
+    driver().type(form.txtDocs, "12");
+    driver().click(form.optDMinutes);
+    driver().pressMinimize(form);
+    openOptions();
+    EXPECT_EQ(platform().shell().foregroundCalls().back(), form.hWnd());
+    EXPECT_EQ(form.txtDocs.text(), "12");
+    EXPECT_TRUE(form.optDMinutes.value());
+    // Greyed in the File menu too: it is the same menu.
+    driver().pick(form.mnuOptions);
+    EXPECT_TRUE(form.visible());
+    EXPECT_FALSE(form.mnuOptions.enabled());
+}
+
+TEST_F(OptionsWindow, CancelBringsBackTheStoredModeNotTheLastConfirmedOne) {
+    FrmWisplet& form = start();  // nothing stored: click-only mode
+    openOptions();
+    driver().click(form.optDMinutes);
+    driver().selectAll(form.txtDocs);
+    driver().type(form.txtDocs, "5");
+    driver().click(form.cmdOkay);
+    ASSERT_TRUE(form.tmrDocs.enabled());
+
+    openOptions();
+    driver().selectAll(form.txtDocs);
+    driver().type(form.txtDocs, "8");
+    driver().click(form.cmdCancel);
+    EXPECT_TRUE(form.optDDouble.value());
+    EXPECT_FALSE(form.optDMinutes.value());
+    EXPECT_EQ(form.txtDocs.text(), "8");  // Cancel leaves the minutes alone
+    // The schedule armed by OK runs on.
+    EXPECT_TRUE(form.tmrDocs.enabled());
+    EXPECT_EQ(form.bytMinutes, 5);
+    driver().advanceMinutes(5);
+    EXPECT_EQ(clears(), 1);
+    // And what the window shows is what is stored at the end.
+    ASSERT_TRUE(trayMenu(form.mnuExit));
+    EXPECT_EQ(stored("txtDocs"), "8");
+    EXPECT_EQ(stored("optDDouble"), "True");
+}
+
+TEST_F(OptionsWindow, CancelWithADamagedStoreTakesTheDefaults) {
+    seed("optDMinutes", "yes");
+    seed("optDDouble", "no");
+    FrmWisplet& form = start();
+    openOptions();
+    driver().click(form.optDMinutes);
+    driver().click(form.cmdCancel);
+    EXPECT_TRUE(form.optDDouble.value());
+    EXPECT_FALSE(form.optDMinutes.value());
+    EXPECT_TRUE(platform().errors().empty());
+}
+
+TEST_F(OptionsWindow, OkWithATimedModeNeedsAPeriod) {
+    for (std::string text : {"00", "", "ab", "0a", "é"}) {
+        SCOPED_TRACE("minutes text \"" + text + "\"");
+        newDesktop(false);
+        seed("txtDocs", "4");
+        seed("optDDouble", "False");
+        FrmWisplet& form = start();
+        driver().advanceMinutes(2);
+        openOptions();
+        driver().selectAll(form.txtDocs);
+        driver().pressKey(form.txtDocs, platform::headless::VK_DELETE);
+        driver().paste(form.txtDocs, text);
+        ASSERT_EQ(form.txtDocs.text(), text);
+        int beeps = platform().beeps();
+        driver().click(form.cmdOkay);
+        EXPECT_EQ(platform().beeps(), beeps + 1);
+        EXPECT_TRUE(form.visible());
+        EXPECT_FALSE(form.mnuOptions.enabled());
+        EXPECT_EQ(form.activeControl(), &form.txtDocs);
+        EXPECT_EQ(form.txtDocs.selStart(), 0);
+        EXPECT_EQ(form.txtDocs.selLength(), static_cast<int>(platform::characterCount(text)));
+        // The schedule keeps running as it was.
+        EXPECT_EQ(form.bytMinutes, 4);
+        EXPECT_EQ(form.bytTicks, 3);
+        driver().advanceMinutes(2);
+        EXPECT_EQ(clears(), 1);
+        EXPECT_TRUE(platform().errors().empty());
+    }
+}
+
+TEST_F(OptionsWindow, ExitAndTheCloseBoxWriteTheUnconfirmedValues) {
+    for (bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "Exit in the File menu");
+        newDesktop(false);
+        FrmWisplet& form = start();
+        openOptions();
+        driver().click(form.optDMinutes);
+        driver().selectAll(form.txtDocs);
+        driver().type(form.txtDocs, "33");
+        if (byCloseBox) {
+            driver().pressClose(form);
+        } else {
+            driver().pick(form.mnuExit);
+        }
+        EXPECT_TRUE(platform().quitCalled());
+        EXPECT_EQ(stored("txtDocs"), "33");
+        EXPECT_EQ(stored("optDMinutes"), "True");
+        EXPECT_EQ(stored("optDDouble"), "False");
+        EXPECT_TRUE(platform().shell().trayIcons().empty());
+    }
+}
+
+}  // namespace
+}  // namespace wisplet::testing
