@@ -112,12 +112,29 @@ void Form::Show(ShowStyle style, Form* owner) {
     }
     if (!visible_) {
         visible_ = true;
+        if (activeControl_ == nullptr) {
+            activeControl_ = firstInTabOrder();
+        }
         formChanged(Aspect::Visible);
         if (!shownOnce_) {
             shownOnce_ = true;
             Form_Resize();
         }
     }
+}
+
+Control* Form::firstInTabOrder() const {
+    Control* first = nullptr;
+    for (const auto& control : controls_) {
+        ControlKind kind = control->kind();
+        bool takesFocus = kind == ControlKind::CommandButton || kind == ControlKind::TextBox ||
+                          kind == ControlKind::OptionButton || kind == ControlKind::VScrollBar;
+        if (takesFocus && control->enabled() && control->spec().tabIndex >= 0 &&
+            (first == nullptr || control->spec().tabIndex < first->spec().tabIndex)) {
+            first = control.get();
+        }
+    }
+    return first;
 }
 
 void Form::centreOnOwner() {

@@ -135,6 +135,8 @@ private:
     [[nodiscard]] Control& findControl(std::string_view name) const;
     void formChanged(Aspect aspect);
     void centreOnOwner();
+    // Labels, frames, pictures and timers take no focus.
+    [[nodiscard]] Control* firstInTabOrder() const;
 
     const FormLayout& layout_;
     std::vector<std::unique_ptr<Control>> controls_;

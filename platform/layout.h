@@ -77,23 +77,23 @@ struct ControlSpec {
 struct MenuSpec {
     std::string name;
     std::string caption;  // "&" marks the access key; "-" alone is a separator
-    std::string parent;
+    std::string parent = {};
 };
 
 enum class StartUpPosition { Manual, CenterOwner, CenterScreen };
 
 struct FormLayout {
-    std::string name;
-    std::string caption;
+    std::string name = {};
+    std::string caption = {};
     int clientWidth = 0;   // twips
     int clientHeight = 0;  // twips
     bool controlBox = true;
     bool minButton = true;
     bool maxButton = false;
     StartUpPosition startUpPosition = StartUpPosition::Manual;
-    std::string icon;  // resource name of the window's icon
-    std::vector<ControlSpec> controls;
-    std::vector<MenuSpec> menus;
+    std::string icon = {};  // resource name of the window's icon
+    std::vector<ControlSpec> controls = {};
+    std::vector<MenuSpec> menus = {};
 };
 
 }  // namespace platform

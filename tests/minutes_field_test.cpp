@@ -1,1 +1,182 @@
+// The minutes box and its spinner.
 #include "support/wisplet_fixture.h"
+
+namespace wisplet::testing {
+namespace {
+
+using platform::VScrollBar;
+using platform::headless::VK_BACK;
+using platform::headless::VK_DELETE;
+using platform::headless::VK_DOWN;
+using platform::headless::VK_HOME;
+using platform::headless::VK_RIGHT;
+using platform::headless::VK_UP;
+
+class MinutesField : public WispletTest {
+protected:
+    void SetUp() override {
+        start();
+        openOptions();
+    }
+    FrmWisplet& form() { return *frmWisplet; }
+    platform::TextBox& box() { return frmWisplet->txtDocs; }
+    VScrollBar& spinner() { return frmWisplet->VScroll1; }
+
+    // Puts a text and the spinner where a case needs them, as a user would.
+    void setUp(const std::string& text) {
+        driver().selectAll(box());
+        driver().pressKey(box(), VK_DELETE);
+        driver().paste(box(), text);
+        ASSERT_EQ(box().text(), text);
+    }
+};
+
+TEST_F(MinutesField, KeyFilterByTag) {
+    const std::string printable = [] {
+        std::string all;
+        for (int code = 32; code <= 126; ++code) {
+            all.push_back(static_cast<char>(code));
+        }
+        return all;
+    }();
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const std::string digits = "0123456789";
+    const std::vector<std::pair<std::string, std::string>> acceptedByTag = {
+        {"A", letters}, {"N", digits}, {"a", printable}, {"n", printable}, {"", printable},
+        {"AN", printable},
+    };
+    const std::vector<std::int16_t> outsidePrintable = {0, 8, 13, 22, 27, 31, 127, 160, 233, 255,
+                                                       0x20AC};
+    for (const auto& [tag, accepted] : acceptedByTag) {
+        box().setTag(tag);
+        for (char c : printable) {
+            SCOPED_TRACE("tag \"" + tag + "\", character '" + std::string(1, c) + "'");
+            std::int16_t code = c;
+            int beeps = platform().beeps();
+            form().FilterKeyByTag(box(), code);
+            bool accepts = accepted.find(c) != std::string::npos;
+            EXPECT_EQ(code, accepts ? c : 0);
+            EXPECT_EQ(platform().beeps() - beeps, accepts ? 0 : 1);
+        }
+        for (std::int16_t code : outsidePrintable) {
+            std::int16_t passed = code;
+            form().FilterKeyByTag(box(), passed);
+            EXPECT_EQ(passed, code) << "tag \"" << tag << "\", code " << code;
+        }
+    }
+    box().setTag("A");
+    std::int16_t q = 'q';
+    form().FilterKeyByTag(box(), q);
+    EXPECT_EQ(q, 'q');  // accepted as typed, not upper-cased
+}
+
+TEST_F(MinutesField, TypedCharactersOtherThanDigitsBeepAndChangeNothing) {
+    setUp("5");
+    for (std::string key : {"a", " ", "-", ".", "+"}) {
+        int beeps = platform().beeps();
+        driver().type(box(), key);
+        EXPECT_EQ(platform().beeps(), beeps + 1) << key;
+        EXPECT_EQ(box().text(), "5") << key;
+    }
+    // Above 126 the filter lets a character through; the spinner keeps its value.
+    int beeps = platform().beeps();
+    driver().type(box(), "é");
+    EXPECT_EQ(platform().beeps(), beeps);
+    EXPECT_EQ(box().text(), "5é");
+    EXPECT_EQ(spinner().value(), 5);
+    driver().pressKey(box(), VK_BACK);
+    EXPECT_EQ(box().text(), "5");
+}
+
+struct Course {
+    std::string name;
+    std::string start;         // text before; the spinner follows it when it is 1..99
+    int caret;                 // where the edit happens
+    int replace;               // characters selected there
+    std::string typed;
+    std::string text;
+    int spinner;
+};
+
+TEST_F(MinutesField, TextAndSpinnerFeedEachOther) {
+    const std::vector<Course> courses = {
+        {"a number, spinner elsewhere: the plain form", "15", 0, 1, "0", "5", 5},
+        {"a number the spinner holds: stays as typed", "5", 0, 0, "0", "05", 5},
+        {"a lone zero becomes one", "37", 0, 2, "0", "1", 1},
+        {"two zeros stay, spinner keeps its value", "10", 0, 1, "0", "00", 10},
+        {"typing on grows to two digits", "4", 1, 0, "2", "42", 42},
+        {"the box keeps two characters", "42", 2, 0, "7", "42", 42},
+    };
+    for (const auto& c : courses) {
+        SCOPED_TRACE(c.name);
+        setUp(c.start);
+        driver().select(box(), c.caret, c.replace);
+        driver().type(box(), c.typed);
+        EXPECT_EQ(box().text(), c.text);
+        EXPECT_EQ(spinner().value(), c.spinner);
+    }
+    // Deleting everything leaves the spinner alone; its next click writes its value.
+    setUp("20");
+    driver().selectAll(box());
+    driver().pressKey(box(), VK_BACK);
+    EXPECT_EQ(box().text(), "");
+    EXPECT_EQ(spinner().value(), 20);
+    driver().clickArrow(spinner(), VScrollBar::Arrow::Top);
+    EXPECT_EQ(box().text(), "21");
+    EXPECT_EQ(form().activeControl(), &box());
+}
+
+TEST_F(MinutesField, ArrowKeysStepWithinOneToNinetyNine) {
+    const std::vector<std::tuple<std::string, std::int16_t, std::string, int>> table = {
+        {"5", VK_UP, "6", 6},     {"6", VK_DOWN, "5", 5},   {"99", VK_UP, "99", 99},
+        {"98", VK_UP, "99", 99},  {"1", VK_DOWN, "1", 1},   {"2", VK_DOWN, "1", 1},
+        {"00", VK_DOWN, "1", 1},  {"00", VK_UP, "1", 1},    {"50", VK_UP, "51", 51},
+        {"", VK_UP, "", -1},      {"", VK_DOWN, "", -1},    {"ab", VK_UP, "ab", -1},
+        {"ab", VK_DOWN, "ab", -1}, {"7", VK_HOME, "7", 7},  {"7", VK_RIGHT, "7", 7},
+    };
+    for (const auto& [start, key, text, value] : table) {
+        SCOPED_TRACE("\"" + start + "\" key " + std::to_string(key));
+        setUp(start);
+        int spinnerBefore = spinner().value();
+        driver().pressKey(box(), key);
+        EXPECT_EQ(box().text(), text);
+        EXPECT_EQ(spinner().value(), value < 0 ? spinnerBefore : value);
+    }
+    EXPECT_TRUE(platform().errors().empty());
+}
+
+TEST_F(MinutesField, SpinnerArrowsStopAtBothEnds) {
+    setUp("99");
+    driver().clickArrow(spinner(), VScrollBar::Arrow::Top);
+    EXPECT_EQ(spinner().value(), 99);
+    EXPECT_EQ(box().text(), "99");
+    driver().clickArrow(spinner(), VScrollBar::Arrow::Bottom);
+    EXPECT_EQ(box().text(), "98");
+
+    setUp("1");
+    driver().clickArrow(spinner(), VScrollBar::Arrow::Bottom);
+    EXPECT_EQ(spinner().value(), 1);
+    driver().clickArrow(spinner(), VScrollBar::Arrow::Top);
+    EXPECT_EQ(box().text(), "2");
+
+    // Out of step ("00" over 10): the upper arrow goes on from the spinner.
+    setUp("10");
+    driver().select(box(), 0, 1);
+    driver().type(box(), "0");
+    ASSERT_EQ(box().text(), "00");
+    driver().clickArrow(spinner(), VScrollBar::Arrow::Top);
+    EXPECT_EQ(box().text(), "11");
+    EXPECT_EQ(spinner().value(), 11);
+}
+
+TEST_F(MinutesField, PastedTextIsCutToTwoCharacters) {
+    setUp("");
+    driver().paste(box(), "345");
+    EXPECT_EQ(box().text(), "34");
+    EXPECT_EQ(spinner().value(), 34);
+    box().setText("123");  // assigned by a program: the same limit
+    EXPECT_EQ(box().text(), "12");
+}
+
+}  // namespace
+}  // namespace wisplet::testing
