@@ -41,15 +41,21 @@ void FrmAbout::OpenWithShell(const std::string& target) {
     platform::ShellExecuteA(hWnd(), "Open", target, nullptr, nullptr, platform::SW_SHOWMAXIMIZED);
 }
 
-void FrmAbout::cmdRead_Click() { OpenWithShell(ReadmePath(platform::App::Path())); }
+void FrmAbout::cmdRead_Click() {
+    OpenWithShell(ReadmePath(platform::App::Path()));
+}
 
 void FrmAbout::lblEmail_Click() {
     OpenWithShell(std::string("mailto:") + forms::build_info::SupportEmail);
 }
 
-void FrmAbout::lblWeb_Click() { OpenWithShell(forms::build_info::WebAddress); }
+void FrmAbout::lblWeb_Click() {
+    OpenWithShell(forms::build_info::WebAddress);
+}
 
-void FrmAbout::cmdClose_Click() { platform::Unload(*this); }
+void FrmAbout::cmdClose_Click() {
+    platform::Unload(*this);
+}
 
 void FrmAbout::Form_QueryUnload(std::int16_t& /*Cancel*/, std::int16_t /*UnloadMode*/) {
     frmAbout.setNothing();

@@ -10,7 +10,7 @@
 namespace wisplet {
 
 class FrmAbout : public platform::Form {
-public:
+  public:
     FrmAbout();
 
     platform::PictureBox& Picture1;
@@ -32,7 +32,7 @@ public:
     void lblWeb_Click();
     void Form_QueryUnload(std::int16_t& Cancel, std::int16_t UnloadMode) override;
 
-private:
+  private:
     // Opens a document or address with the desktop's handler, maximized.
     void OpenWithShell(const std::string& target);
 };

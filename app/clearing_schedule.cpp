@@ -6,7 +6,9 @@
 
 namespace wisplet {
 
-void FrmWisplet::ClearRecentDocs() { platform::SHAddToRecentDocs(0, nullptr); }
+void FrmWisplet::ClearRecentDocs() {
+    platform::SHAddToRecentDocs(0, nullptr);
+}
 
 void FrmWisplet::ArmSchedule() {
     if (optDDouble.value()) {
@@ -34,6 +36,8 @@ void FrmWisplet::tmrDocs_Timer() {
     bytTicks = 1;
 }
 
-void FrmWisplet::mnuEmpty_Click() { ClearRecentDocs(); }
+void FrmWisplet::mnuEmpty_Click() {
+    ClearRecentDocs();
+}
 
 }  // namespace wisplet

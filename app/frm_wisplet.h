@@ -16,7 +16,7 @@ inline constexpr const char* SettingsApplication = "Brantwick";
 inline constexpr const char* SettingsSection = "Wisplet";
 
 class FrmWisplet : public platform::Form {
-public:
+  public:
     FrmWisplet();
 
     // Controls, as laid out.
@@ -71,7 +71,7 @@ public:
     // About window.
     void mnuAbout_Click();
 
-private:
+  private:
     // Sets both option buttons from the store, optDMinutes first.
     void ReadOptionSettings();
 };

@@ -39,7 +39,9 @@ void FrmWisplet::FilterKeyByTag(platform::TextBox& box, std::int16_t& KeyAscii) 
     }
 }
 
-void FrmWisplet::txtDocs_KeyPress(std::int16_t& KeyAscii) { FilterKeyByTag(txtDocs, KeyAscii); }
+void FrmWisplet::txtDocs_KeyPress(std::int16_t& KeyAscii) {
+    FilterKeyByTag(txtDocs, KeyAscii);
+}
 
 void FrmWisplet::txtDocs_KeyDown(std::int16_t& KeyCode, std::int16_t /*Shift*/) {
     if (KeyCode != KeyDown && KeyCode != KeyUp) {
@@ -57,13 +59,12 @@ void FrmWisplet::txtDocs_KeyDown(std::int16_t& KeyCode, std::int16_t /*Shift*/) 
 }
 
 void FrmWisplet::txtDocs_Change() {
-    platform::OnErrorResumeNext(
-        [this] { VScroll1.setValue(platform::CInt(txtDocs.text())); },
-        [this] {
-            if (txtDocs.text() == "0") {
-                txtDocs.setText("1");
-            }
-        });
+    platform::OnErrorResumeNext([this] { VScroll1.setValue(platform::CInt(txtDocs.text())); },
+                                [this] {
+                                    if (txtDocs.text() == "0") {
+                                        txtDocs.setText("1");
+                                    }
+                                });
 }
 
 void FrmWisplet::VScroll1_Change() {

@@ -45,6 +45,8 @@ void FrmWisplet::Form_Resize() {
     }
 }
 
-void FrmWisplet::mnuExit_Click() { platform::Unload(*this); }
+void FrmWisplet::mnuExit_Click() {
+    platform::Unload(*this);
+}
 
 }  // namespace wisplet

@@ -115,7 +115,8 @@ const FormLayout& frmAboutLayout() {
                 {.name = "Label2",
                  .kind = ControlKind::Label,
                  .container = "Frame1",
-                 .caption = std::string("Build Date:") + std::string(9, ' ') + build_info::BuildDate,
+                 .caption =
+                     std::string("Build Date:") + std::string(9, ' ') + build_info::BuildDate,
                  .left = 225,
                  .top = 510,
                  .width = 2130,

@@ -56,7 +56,9 @@ void Binding::dispatch(Form& form, const std::function<void()>& reaction) {
     }
 }
 
-void Binding::formLoaded(std::shared_ptr<Form> form) { loadedForms_.push_back(std::move(form)); }
+void Binding::formLoaded(std::shared_ptr<Form> form) {
+    loadedForms_.push_back(std::move(form));
+}
 
 void Binding::formUnloaded(Form& form) {
     std::erase_if(loadedForms_, [&](const auto& loaded) { return loaded.get() == &form; });

@@ -26,7 +26,7 @@ struct ScreenMetrics {
 };
 
 class Binding {
-public:
+  public:
     // Constructing a binding makes it the current one; destroying it ends that.
     Binding();
     virtual ~Binding();
@@ -65,7 +65,7 @@ public:
     // no view outlives the binding. A binding calls it before it tears down.
     void closeAllWindows();
 
-private:
+  private:
     std::vector<std::shared_ptr<Form>> loadedForms_;
     bool ended_ = false;
 };

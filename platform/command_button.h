@@ -8,7 +8,7 @@
 namespace platform {
 
 class CommandButton : public Control {
-public:
+  public:
     using Control::Control;
 
     [[nodiscard]] const std::string& caption() const { return spec().caption; }

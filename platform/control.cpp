@@ -15,10 +15,16 @@ void Control::setEnabled(bool enabled) {
     changed(Aspect::Enabled);
 }
 
-void Control::changed(Aspect aspect) { form_.controlChanged(*this, aspect); }
+void Control::changed(Aspect aspect) {
+    form_.controlChanged(*this, aspect);
+}
 
-bool Control::acceptsUserInput() const { return enabled_ && form_.acceptsUserInput(); }
+bool Control::acceptsUserInput() const {
+    return enabled_ && form_.acceptsUserInput();
+}
 
-void Control::dispatch(const std::function<void()>& reaction) { form_.dispatch(reaction); }
+void Control::dispatch(const std::function<void()>& reaction) {
+    form_.dispatch(reaction);
+}
 
 }  // namespace platform

@@ -12,7 +12,7 @@ namespace platform {
 class Form;
 
 class Control {
-public:
+  public:
     Control(Form& form, ControlSpec spec, Control* container);
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] bool enabled() const { return enabled_; }
     virtual void setEnabled(bool enabled);
 
-protected:
+  protected:
     void changed(Aspect aspect);
     // Whether a user's action on this control may reach it now: the form is
     // loaded, shown, not behind a modal window, and the control is enabled.
@@ -35,7 +35,7 @@ protected:
     // Runs a reaction to the user through the form's event dispatch.
     void dispatch(const std::function<void()>& reaction);
 
-private:
+  private:
     Form& form_;
     ControlSpec spec_;
     Control* container_;

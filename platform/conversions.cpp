@@ -1,5 +1,6 @@
 #include "platform/conversions.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -12,7 +13,9 @@ namespace platform {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimBlanks(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) {
@@ -115,7 +118,9 @@ double numberOrMismatch(std::string_view text) {
     return *value;
 }
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 template <typename Target>
 Target fitOrOverflow(double value, std::string_view what) {
@@ -150,7 +155,9 @@ std::uint8_t CByte(std::string_view text) {
     return fitOrOverflow<std::uint8_t>(numberOrMismatch(text), text);
 }
 
-double CDbl(std::string_view text) { return numberOrMismatch(text); }
+double CDbl(std::string_view text) {
+    return numberOrMismatch(text);
+}
 
 bool CBool(std::string_view text) {
     std::string_view trimmed = trimBlanks(text);
@@ -163,17 +170,21 @@ bool CBool(std::string_view text) {
     return numberOrMismatch(text) != 0.0;
 }
 
-std::string CStr(bool value) { return value ? "True" : "False"; }
+std::string CStr(bool value) {
+    return value ? "True" : "False";
+}
 
-std::string CStr(std::int16_t value) { return std::to_string(value); }
+std::string CStr(std::int16_t value) {
+    return std::to_string(value);
+}
 
 std::string CStr(double value) {
     if (value == std::trunc(value) && std::fabs(value) < 1e15) {
         return std::to_string(static_cast<long long>(value));
     }
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    return buffer;
+    std::array<char, 40> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.15G", value);
+    return buffer.data();
 }
 
 std::uint8_t CByte(std::int16_t value) {
@@ -187,7 +198,9 @@ std::string Chr(std::int16_t code) {
     if (code < 0 || code > 255) {
         throw RuntimeError(ErrorNumber::InvalidProcedureCall, "Chr(" + std::to_string(code) + ")");
     }
-    return std::string(1, static_cast<char>(code));
+    return std::string(
+        1, static_cast<char>(
+               code));  // NOLINT(modernize-return-braced-init-list): {1, c} would be two characters
 }
 
 std::string UCase(std::string_view text) {

@@ -33,7 +33,9 @@ std::unique_ptr<Control> makeControl(Form& form, const ControlSpec& spec, Contro
 }
 
 // Difference of two lengths in twips, halved toward zero.
-int halfDifference(int outer, int inner) { return (outer - inner) / 2; }
+int halfDifference(int outer, int inner) {
+    return (outer - inner) / 2;
+}
 
 }  // namespace
 
@@ -177,9 +179,13 @@ void Form::setWindowState(WindowState state) {
     }
 }
 
-std::int32_t Form::hWnd() const { return view_ ? view_->windowHandle() : 0; }
+std::int32_t Form::hWnd() const {
+    return view_ ? view_->windowHandle() : 0;
+}
 
-std::int32_t Form::iconHandle() const { return view_ ? view_->iconHandle() : 0; }
+std::int32_t Form::iconHandle() const {
+    return view_ ? view_->iconHandle() : 0;
+}
 
 void Form::PopupMenu(MenuItem& menu, MenuItem* defaultItem) {
     if (view_) {

@@ -42,7 +42,7 @@ enum ScaleModeValue : std::int16_t { vbTwips = 1, vbPixels = 3 };
 constexpr std::uint32_t WM_MOUSEMOVE = 0x200;
 
 class Form : public std::enable_shared_from_this<Form> {
-public:
+  public:
     explicit Form(const FormLayout& layout);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -129,7 +129,7 @@ public:
     void controlChanged(Control& control, Aspect aspect);
     void setActiveControl(Control* control);
 
-private:
+  private:
     friend void Unload(Form& form, std::int16_t unloadMode);
 
     [[nodiscard]] Control& findControl(std::string_view name) const;

@@ -9,7 +9,7 @@ namespace platform {
 
 template <typename F>
 class FormInstance {
-public:
+  public:
     [[nodiscard]] bool isNothing() const { return form_ == nullptr; }
     F& create() {
         form_ = std::make_shared<F>();
@@ -20,7 +20,7 @@ public:
     F& operator*() const { return *form_; }
     [[nodiscard]] std::shared_ptr<F> shared() const { return form_; }
 
-private:
+  private:
     std::shared_ptr<F> form_;
 };
 

@@ -19,7 +19,7 @@ struct FrameExtent {
 };
 
 class FormView {
-public:
+  public:
     virtual ~FormView() = default;
 
     [[nodiscard]] virtual std::int32_t windowHandle() const = 0;

@@ -6,7 +6,7 @@
 namespace platform {
 
 class Frame : public Control {
-public:
+  public:
     using Control::Control;
     [[nodiscard]] const std::string& caption() const { return spec().caption; }
 };

@@ -10,7 +10,7 @@
 namespace platform {
 
 class Label : public Control {
-public:
+  public:
     Label(Form& form, ControlSpec spec, Control* container);
 
     [[nodiscard]] const std::string& caption() const { return caption_; }
@@ -20,7 +20,7 @@ public:
 
     void userClick();
 
-private:
+  private:
     std::string caption_;
 };
 

@@ -58,19 +58,19 @@ struct ControlSpec {
     int maxLength = 0;  // text box; 0 is no limit
     std::int16_t min = 0;
     std::int16_t max = 32767;
-    std::int16_t value = 0;     // scroll bar
-    bool checked = false;       // option button
-    bool isDefault = false;     // command button answering Enter
-    bool isCancel = false;      // command button answering Esc
-    int interval = 0;           // timer, in milliseconds
+    std::int16_t value = 0;  // scroll bar
+    bool checked = false;    // option button
+    bool isDefault = false;  // command button answering Enter
+    bool isCancel = false;   // command button answering Esc
+    int interval = 0;        // timer, in milliseconds
     bool enabled = true;
-    bool autoSize = false;      // label sized to its caption
+    bool autoSize = false;  // label sized to its caption
     std::optional<Rgb> foreColor = {};
     std::optional<FontSpec> font = {};
     std::optional<CursorSpec> mousePointer = {};
     std::string toolTip = {};
-    std::string picture = {};   // picture box: resource name
-    bool border = true;         // picture box
+    std::string picture = {};  // picture box: resource name
+    bool border = true;        // picture box
 };
 
 // One menu item; top-level items have no parent and form the menu bar.

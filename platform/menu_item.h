@@ -11,7 +11,7 @@
 namespace platform {
 
 class MenuItem : public Control {
-public:
+  public:
     MenuItem(Form& form, const MenuSpec& spec, MenuItem* parent);
 
     [[nodiscard]] const std::string& caption() const { return spec().caption; }
@@ -27,7 +27,7 @@ public:
     // Picked from a popup menu that the program opened.
     void userPickFromPopup();
 
-private:
+  private:
     [[nodiscard]] bool pickable() const;
 
     MenuItem* parent_;

@@ -9,7 +9,7 @@
 namespace platform {
 
 class OptionButton : public Control {
-public:
+  public:
     OptionButton(Form& form, ControlSpec spec, Control* container);
 
     [[nodiscard]] const std::string& caption() const { return spec().caption; }
@@ -20,7 +20,7 @@ public:
 
     void userClick();
 
-private:
+  private:
     bool value_;
 };
 

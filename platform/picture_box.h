@@ -6,7 +6,7 @@
 namespace platform {
 
 class PictureBox : public Control {
-public:
+  public:
     using Control::Control;
     [[nodiscard]] const std::string& picture() const { return spec().picture; }
     [[nodiscard]] bool border() const { return spec().border; }

@@ -6,11 +6,17 @@
 
 namespace platform {
 
-void Beep() { currentBinding().beep(); }
+void Beep() {
+    currentBinding().beep();
+}
 
-void End() { currentBinding().end(); }
+void End() {
+    currentBinding().end();
+}
 
-std::string App::Path() { return currentBinding().appPath(); }
+std::string App::Path() {
+    return currentBinding().appPath();
+}
 
 int Screen::Width() {
     ScreenMetrics screen = currentBinding().screen();
@@ -22,9 +28,13 @@ int Screen::Height() {
     return static_cast<int>(std::lround(screen.heightPixels * screen.twipsPerPixelY));
 }
 
-double Screen::TwipsPerPixelX() { return currentBinding().screen().twipsPerPixelX; }
+double Screen::TwipsPerPixelX() {
+    return currentBinding().screen().twipsPerPixelX;
+}
 
-double Screen::TwipsPerPixelY() { return currentBinding().screen().twipsPerPixelY; }
+double Screen::TwipsPerPixelY() {
+    return currentBinding().screen().twipsPerPixelY;
+}
 
 std::string GetSetting(const std::string& application, const std::string& section,
                        const std::string& key, const std::string& defaultValue) {
@@ -32,8 +42,8 @@ std::string GetSetting(const std::string& application, const std::string& sectio
     return stored ? *stored : defaultValue;
 }
 
-void SaveSetting(const std::string& application, const std::string& section,
-                 const std::string& key, const std::string& value) {
+void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+                 const std::string& value) {
     currentBinding().settings().write(application, section, key, value);
 }
 

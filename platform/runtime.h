@@ -35,7 +35,7 @@ double TwipsPerPixelY();
 // when nothing is stored.
 std::string GetSetting(const std::string& application, const std::string& section,
                        const std::string& key, const std::string& defaultValue);
-void SaveSetting(const std::string& application, const std::string& section,
-                 const std::string& key, const std::string& value);
+void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+                 const std::string& value);
 
 }  // namespace platform

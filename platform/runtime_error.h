@@ -15,11 +15,11 @@ enum class ErrorNumber : int {
 };
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     RuntimeError(ErrorNumber number, const std::string& detail);
     [[nodiscard]] ErrorNumber number() const noexcept { return number_; }
 
-private:
+  private:
     ErrorNumber number_;
 };
 

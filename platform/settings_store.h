@@ -8,7 +8,7 @@
 namespace platform {
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     [[nodiscard]] virtual std::optional<std::string> read(const std::string& application,
                                                           const std::string& section,

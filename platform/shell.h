@@ -9,7 +9,7 @@
 namespace platform {
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     virtual void addToRecentDocs(std::uint32_t flags, const void* item) = 0;
     virtual std::int32_t notifyIcon(std::uint32_t message, std::span<std::uint8_t, 88> record) = 0;

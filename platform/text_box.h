@@ -1,6 +1,6 @@
-// Text box: text, tag, maximum length (in characters), selection (in characters), focus, and the change,
-// key-down and key-press events. Setting the text raises the change event at
-// once, inside the assignment.
+// Text box: text, tag, maximum length (in characters), selection (in characters), focus, and the
+// change, key-down and key-press events. Setting the text raises the change event at once, inside
+// the assignment.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 namespace platform {
 
 class TextBox : public Control {
-public:
+  public:
     TextBox(Form& form, ControlSpec spec, Control* container);
 
     [[nodiscard]] const std::string& text() const { return text_; }
@@ -45,7 +45,7 @@ public:
     void userEdited(std::string text, int selStart);
     void userSelected(int start, int length);
 
-private:
+  private:
     std::string text_;
     std::string tag_;
     int maxLength_;

@@ -10,7 +10,7 @@
 namespace platform {
 
 class Timer : public Control {
-public:
+  public:
     using Control::Control;
 
     [[nodiscard]] int interval() const { return spec().interval; }

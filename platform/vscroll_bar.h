@@ -11,7 +11,7 @@
 namespace platform {
 
 class VScrollBar : public Control {
-public:
+  public:
     enum class Arrow { Top, Bottom };
 
     VScrollBar(Form& form, ControlSpec spec, Control* container);
@@ -26,7 +26,7 @@ public:
     // A click on an end arrow: one step of 1 towards that end.
     void userArrow(Arrow arrow);
 
-private:
+  private:
     [[nodiscard]] bool inRange(int value) const;
 
     std::int16_t min_;

@@ -7,7 +7,7 @@ namespace wisplet::testing {
 namespace {
 
 class AboutWindow : public WispletTest {
-protected:
+  protected:
     FrmAbout& openAbout() {
         start();
         openOptions();
@@ -77,7 +77,8 @@ TEST_F(AboutWindow, ReadMeAndLinksOpenThroughTheShellAndLeaveTheWindowOpen) {
 TEST_F(AboutWindow, ReadMePathHasExactlyOneSeparator) {
     const char s = platform::PathSeparator;
     const std::string sep(1, s);
-    EXPECT_EQ(ReadmePath(sep + "opt" + sep + "wisplet"), sep + "opt" + sep + "wisplet" + sep + "Readme.txt");
+    EXPECT_EQ(ReadmePath(sep + "opt" + sep + "wisplet"),
+              sep + "opt" + sep + "wisplet" + sep + "Readme.txt");
     EXPECT_EQ(ReadmePath(sep + "opt" + sep + "wisplet" + sep),
               sep + "opt" + sep + "wisplet" + sep + "Readme.txt");
     EXPECT_EQ(ReadmePath(sep), sep + "Readme.txt");

@@ -7,7 +7,7 @@ namespace wisplet::testing {
 namespace {
 
 class ClearingSchedule : public WispletTest {
-protected:
+  protected:
     FrmWisplet& startArmed(const std::string& minutes) {
         seed("txtDocs", minutes);
         seed("optDMinutes", "True");

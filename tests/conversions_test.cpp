@@ -38,8 +38,12 @@ struct TextCase {
     Outcome toDouble;
 };
 
-Outcome ok(double v) { return {v, std::nullopt}; }
-Outcome fails(ErrorNumber n) { return {std::nullopt, n}; }
+Outcome ok(double v) {
+    return {v, std::nullopt};
+}
+Outcome fails(ErrorNumber n) {
+    return {std::nullopt, n};
+}
 
 TEST(Conversions, TextToNumbers) {
     const std::vector<TextCase> cases = {
@@ -81,10 +85,17 @@ TEST(Conversions, TextToNumbers) {
 
 TEST(Conversions, TextToBoolean) {
     const std::vector<std::pair<std::string, Outcome>> cases = {
-        {"True", ok(1)},        {"true", ok(1)},         {"TRUE", ok(1)},
-        {"False", ok(0)},       {"fAlSe", ok(0)},        {"-1", ok(1)},
-        {"0", ok(0)},           {"1", ok(1)},            {"", fails(Mismatch)},
-        {"yes", fails(Mismatch)}, {"Truee", fails(Mismatch)},
+        {"True", ok(1)},
+        {"true", ok(1)},
+        {"TRUE", ok(1)},
+        {"False", ok(0)},
+        {"fAlSe", ok(0)},
+        {"-1", ok(1)},
+        {"0", ok(0)},
+        {"1", ok(1)},
+        {"", fails(Mismatch)},
+        {"yes", fails(Mismatch)},
+        {"Truee", fails(Mismatch)},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE("text \"" + text + "\"");

@@ -26,20 +26,44 @@ const platform::FormLayout& testLayout() {
             {
                 {.name = "fraA", .kind = ControlKind::Frame, .container = "", .caption = ""},
                 {.name = "fraB", .kind = ControlKind::Frame, .container = "", .caption = ""},
-                {.name = "optA1", .kind = ControlKind::OptionButton, .container = "fraA",
-                 .caption = "", .checked = true},
-                {.name = "optA2", .kind = ControlKind::OptionButton, .container = "fraA",
+                {.name = "optA1",
+                 .kind = ControlKind::OptionButton,
+                 .container = "fraA",
+                 .caption = "",
+                 .checked = true},
+                {.name = "optA2",
+                 .kind = ControlKind::OptionButton,
+                 .container = "fraA",
                  .caption = ""},
-                {.name = "optB1", .kind = ControlKind::OptionButton, .container = "fraB",
-                 .caption = "", .checked = true},
-                {.name = "vsUp", .kind = ControlKind::VScrollBar, .container = "", .caption = "",
-                 .min = 99, .max = 1, .value = 50},
-                {.name = "vsDown", .kind = ControlKind::VScrollBar, .container = "",
-                 .caption = "", .min = 1, .max = 10, .value = 1},
-                {.name = "txt", .kind = ControlKind::TextBox, .container = "", .caption = "",
+                {.name = "optB1",
+                 .kind = ControlKind::OptionButton,
+                 .container = "fraB",
+                 .caption = "",
+                 .checked = true},
+                {.name = "vsUp",
+                 .kind = ControlKind::VScrollBar,
+                 .container = "",
+                 .caption = "",
+                 .min = 99,
+                 .max = 1,
+                 .value = 50},
+                {.name = "vsDown",
+                 .kind = ControlKind::VScrollBar,
+                 .container = "",
+                 .caption = "",
+                 .min = 1,
+                 .max = 10,
+                 .value = 1},
+                {.name = "txt",
+                 .kind = ControlKind::TextBox,
+                 .container = "",
+                 .caption = "",
                  .tabIndex = 1},
-                {.name = "cmd", .kind = ControlKind::CommandButton, .container = "",
-                 .caption = "&Go", .tabIndex = 0},
+                {.name = "cmd",
+                 .kind = ControlKind::CommandButton,
+                 .container = "",
+                 .caption = "&Go",
+                 .tabIndex = 0},
             },
         .menus = {{.name = "mnuFile", .caption = "&File", .parent = ""},
                   {.name = "mnuGo", .caption = "&Go", .parent = "mnuFile"}},
@@ -48,7 +72,7 @@ const platform::FormLayout& testLayout() {
 }
 
 class TestForm : public platform::Form {
-public:
+  public:
     TestForm() : Form(testLayout()) {}
     std::vector<std::string> events;
     std::int16_t cancelQueryUnload = 0;
@@ -62,7 +86,7 @@ public:
 };
 
 class FormsRuntime : public ::testing::Test {
-protected:
+  protected:
     platform::headless::HeadlessPlatform platform;
     platform::headless::HeadlessDriver driver{platform};
     std::shared_ptr<TestForm> form = std::make_shared<TestForm>();

@@ -13,7 +13,7 @@ using platform::headless::VK_RIGHT;
 using platform::headless::VK_UP;
 
 class MinutesField : public WispletTest {
-protected:
+  protected:
     void SetUp() override {
         start();
         openOptions();
@@ -42,11 +42,11 @@ TEST_F(MinutesField, KeyFilterByTag) {
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     const std::string digits = "0123456789";
     const std::vector<std::pair<std::string, std::string>> acceptedByTag = {
-        {"A", letters}, {"N", digits}, {"a", printable}, {"n", printable}, {"", printable},
-        {"AN", printable},
+        {"A", letters},   {"N", digits},   {"a", printable},
+        {"n", printable}, {"", printable}, {"AN", printable},
     };
-    const std::vector<std::int16_t> outsidePrintable = {0, 8, 13, 22, 27, 31, 127, 160, 233, 255,
-                                                       0x20AC};
+    const std::vector<std::int16_t> outsidePrintable = {0,   8,   13,  22,  27,    31,
+                                                        127, 160, 233, 255, 0x20AC};
     for (const auto& [tag, accepted] : acceptedByTag) {
         box().setTag(tag);
         for (char c : printable) {
@@ -90,9 +90,9 @@ TEST_F(MinutesField, TypedCharactersOtherThanDigitsBeepAndChangeNothing) {
 
 struct Course {
     std::string name;
-    std::string start;         // text before; the spinner follows it when it is 1..99
-    int caret;                 // where the edit happens
-    int replace;               // characters selected there
+    std::string start;  // text before; the spinner follows it when it is 1..99
+    int caret;          // where the edit happens
+    int replace;        // characters selected there
     std::string typed;
     std::string text;
     int spinner;
@@ -128,11 +128,11 @@ TEST_F(MinutesField, TextAndSpinnerFeedEachOther) {
 
 TEST_F(MinutesField, ArrowKeysStepWithinOneToNinetyNine) {
     const std::vector<std::tuple<std::string, std::int16_t, std::string, int>> table = {
-        {"5", VK_UP, "6", 6},     {"6", VK_DOWN, "5", 5},   {"99", VK_UP, "99", 99},
-        {"98", VK_UP, "99", 99},  {"1", VK_DOWN, "1", 1},   {"2", VK_DOWN, "1", 1},
-        {"00", VK_DOWN, "1", 1},  {"00", VK_UP, "1", 1},    {"50", VK_UP, "51", 51},
-        {"", VK_UP, "", -1},      {"", VK_DOWN, "", -1},    {"ab", VK_UP, "ab", -1},
-        {"ab", VK_DOWN, "ab", -1}, {"7", VK_HOME, "7", 7},  {"7", VK_RIGHT, "7", 7},
+        {"5", VK_UP, "6", 6},      {"6", VK_DOWN, "5", 5}, {"99", VK_UP, "99", 99},
+        {"98", VK_UP, "99", 99},   {"1", VK_DOWN, "1", 1}, {"2", VK_DOWN, "1", 1},
+        {"00", VK_DOWN, "1", 1},   {"00", VK_UP, "1", 1},  {"50", VK_UP, "51", 51},
+        {"", VK_UP, "", -1},       {"", VK_DOWN, "", -1},  {"ab", VK_UP, "ab", -1},
+        {"ab", VK_DOWN, "ab", -1}, {"7", VK_HOME, "7", 7}, {"7", VK_RIGHT, "7", 7},
     };
     for (const auto& [start, key, text, value] : table) {
         SCOPED_TRACE("\"" + start + "\" key " + std::to_string(key));

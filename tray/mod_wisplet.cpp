@@ -50,6 +50,8 @@ void AddTrayIcon(const FrmWisplet& form) {
     callShell(platform::NIM_ADD);
 }
 
-void DeleteTrayIcon() { callShell(platform::NIM_DELETE); }
+void DeleteTrayIcon() {
+    callShell(platform::NIM_DELETE);
+}
 
 }  // namespace wisplet::modWisplet

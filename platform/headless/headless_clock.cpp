@@ -12,10 +12,13 @@ void HeadlessClock::start(Timer& timer) {
     }
 }
 
-void HeadlessClock::stop(Timer& timer) { due_.erase(&timer); }
+void HeadlessClock::stop(Timer& timer) {
+    due_.erase(&timer);
+}
 
 bool HeadlessClock::running(const Timer& timer) const {
-    return due_.contains(const_cast<Timer*>(&timer));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    return due_.contains(
+        const_cast<Timer*>(&timer));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
 }
 
 void HeadlessClock::advance(Milliseconds span) {

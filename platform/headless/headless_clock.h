@@ -11,7 +11,7 @@ class Timer;
 namespace platform::headless {
 
 class HeadlessClock {
-public:
+  public:
     using Milliseconds = std::chrono::milliseconds;
 
     [[nodiscard]] Milliseconds now() const { return now_; }
@@ -22,7 +22,7 @@ public:
     // Moves time forward, raising each timer event when it falls due.
     void advance(Milliseconds span);
 
-private:
+  private:
     Milliseconds now_{0};
     std::map<Timer*, Milliseconds> due_;
 };

@@ -17,7 +17,7 @@ struct Character {
     std::int16_t code;
 };
 
-std::vector<Character> characters(std::string_view text) {
+std::vector<Character> split(std::string_view text) {
     std::vector<Character> result;
     for (std::size_t i = 0; i < text.size();) {
         auto lead = static_cast<unsigned char>(text[i]);
@@ -61,8 +61,8 @@ std::int16_t virtualKeyOf(std::int16_t code) {
 void HeadlessDriver::editText(TextBox& box, std::string_view inserted) {
     const std::string& text = box.text();
     std::size_t start = byteOffset(text, static_cast<std::size_t>(box.selStart()));
-    std::size_t end =
-        byteOffset(text, static_cast<std::size_t>(box.selStart() + box.selLength()));
+    std::size_t end = byteOffset(
+        text, static_cast<std::size_t>(box.selStart()) + static_cast<std::size_t>(box.selLength()));
     std::string kept = text.substr(0, start) + text.substr(end);
     // The edit control takes only what fits in its maximum length.
     std::string fitting(inserted);
@@ -80,8 +80,8 @@ void HeadlessDriver::editText(TextBox& box, std::string_view inserted) {
     box.userEdited(edited, box.selStart() + static_cast<int>(characterCount(fitting)));
 }
 
-void HeadlessDriver::type(TextBox& box, std::string_view text) {
-    for (const Character& character : characters(text)) {
+void HeadlessDriver::type(TextBox& box, std::string_view characters) {
+    for (const Character& character : split(characters)) {
         box.userKeyDown(virtualKeyOf(character.code), 0);
         if (box.userKeyPress(character.code) != 0) {
             editText(box, character.bytes);
@@ -151,15 +151,25 @@ void HeadlessDriver::selectAll(TextBox& box) {
     box.userSelected(0, static_cast<int>(characterCount(box.text())));
 }
 
-void HeadlessDriver::click(CommandButton& button) { button.userClick(); }
+void HeadlessDriver::click(CommandButton& button) {
+    button.userClick();
+}
 
-void HeadlessDriver::click(OptionButton& option) { option.userClick(); }
+void HeadlessDriver::click(OptionButton& option) {
+    option.userClick();
+}
 
-void HeadlessDriver::click(Label& label) { label.userClick(); }
+void HeadlessDriver::click(Label& label) {
+    label.userClick();
+}
 
-void HeadlessDriver::clickArrow(VScrollBar& bar, VScrollBar::Arrow arrow) { bar.userArrow(arrow); }
+void HeadlessDriver::clickArrow(VScrollBar& bar, VScrollBar::Arrow arrow) {
+    bar.userArrow(arrow);
+}
 
-void HeadlessDriver::pick(MenuItem& item) { item.userPick(); }
+void HeadlessDriver::pick(MenuItem& item) {
+    item.userPick();
+}
 
 bool HeadlessDriver::pickFromPopup(MenuItem& item) {
     const auto& popup = platform_.popup();
@@ -171,9 +181,13 @@ bool HeadlessDriver::pickFromPopup(MenuItem& item) {
     return true;
 }
 
-void HeadlessDriver::pressMinimize(Form& form) { form.userMinimize(); }
+void HeadlessDriver::pressMinimize(Form& form) {
+    form.userMinimize();
+}
 
-void HeadlessDriver::pressClose(Form& form) { form.userClose(); }
+void HeadlessDriver::pressClose(Form& form) {
+    form.userClose();
+}
 
 void HeadlessDriver::postTrayCallback(std::int32_t window, std::uint32_t callbackMessage,
                                       std::uint32_t mouseMessage) {
@@ -189,9 +203,12 @@ void HeadlessDriver::moveMouse(Form& form, int xPixels, int yPixels) {
 }
 
 void HeadlessDriver::endSession() {
+    // Owned windows first, as the session closes them; a copy, since each
+    // unload changes the list.
     auto forms = platform_.loadedForms();
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
-        (*it)->systemUnload(vbAppWindows);
+    std::reverse(forms.begin(), forms.end());
+    for (const auto& form : forms) {
+        form->systemUnload(vbAppWindows);
     }
 }
 

@@ -36,7 +36,7 @@ enum VirtualKey : std::int16_t {
 };
 
 class HeadlessDriver {
-public:
+  public:
     explicit HeadlessDriver(HeadlessPlatform& platform) : platform_(platform) {}
 
     // Time.
@@ -74,7 +74,7 @@ public:
     // unloads.
     void endSession();
 
-private:
+  private:
     void editText(TextBox& box, std::string_view inserted);
 
     HeadlessPlatform& platform_;

@@ -13,7 +13,7 @@ namespace platform::headless {
 class HeadlessPlatform;
 
 class HeadlessFormView : public FormView {
-public:
+  public:
     HeadlessFormView(HeadlessPlatform& platform, Form& form, std::int32_t window,
                      std::int32_t icon);
     ~HeadlessFormView() override;
@@ -28,7 +28,7 @@ public:
     void controlChanged(Control& control, Aspect aspect) override;
     void popupMenu(MenuItem& menu, MenuItem* defaultItem) override;
 
-private:
+  private:
     HeadlessPlatform& platform_;
     Form& form_;
     std::int32_t window_;

@@ -8,7 +8,9 @@ namespace platform::headless {
 HeadlessPlatform::HeadlessPlatform() = default;
 
 // The views use the clock and the popup: they go before those do.
-HeadlessPlatform::~HeadlessPlatform() { closeAllWindows(); }
+HeadlessPlatform::~HeadlessPlatform() {
+    closeAllWindows();
+}
 
 std::unique_ptr<FormView> HeadlessPlatform::createFormView(Form& form) {
     std::int32_t window = nextHandle_;

@@ -27,7 +27,7 @@ struct Popup {
 };
 
 class HeadlessPlatform : public Binding {
-public:
+  public:
     HeadlessPlatform();
     ~HeadlessPlatform() override;
     HeadlessPlatform(const HeadlessPlatform&) = delete;
@@ -60,7 +60,7 @@ public:
     [[nodiscard]] const std::optional<Popup>& popup() const { return popup_; }
     void closePopup() { popup_.reset(); }
 
-private:
+  private:
     ScreenMetrics screen_{1280, 1024, 15, 15};
     std::string appPath_ = "/opt/wisplet";
     // A border of 4 pixels, a title bar of 22 and a menu bar of 20, at 15 twips a pixel.

@@ -12,15 +12,15 @@
 namespace platform::headless {
 
 class HeadlessSettingsStore : public SettingsStore {
-public:
+  public:
     std::optional<std::string> read(const std::string& application, const std::string& section,
                                     const std::string& key) override;
-    void write(const std::string& application, const std::string& section,
-               const std::string& key, const std::string& value) override;
+    void write(const std::string& application, const std::string& section, const std::string& key,
+               const std::string& value) override;
     std::optional<std::string> flush() override;
 
-    void seed(const std::string& application, const std::string& section,
-              const std::string& key, const std::string& value);
+    void seed(const std::string& application, const std::string& section, const std::string& key,
+              const std::string& value);
     [[nodiscard]] std::optional<std::string> stored(const std::string& application,
                                                     const std::string& section,
                                                     const std::string& key) const;
@@ -29,7 +29,7 @@ public:
     // From now on, flushing fails with this reason and the writes are lost.
     void failWrites(std::string reason) { failure_ = std::move(reason); }
 
-private:
+  private:
     using Key = std::tuple<std::string, std::string, std::string>;
     std::map<Key, std::string> lasting_;
     std::map<Key, std::string> pending_;

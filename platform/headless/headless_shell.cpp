@@ -14,8 +14,7 @@ void HeadlessShell::addToRecentDocs(std::uint32_t flags, const void* item) {
     }
 }
 
-std::int32_t HeadlessShell::notifyIcon(std::uint32_t message,
-                                       std::span<std::uint8_t, 88> record) {
+std::int32_t HeadlessShell::notifyIcon(std::uint32_t message, std::span<std::uint8_t, 88> record) {
     NotifyIconCall call{message, {}};
     std::copy(record.begin(), record.end(), call.record.begin());
     notifyIconCalls_.push_back(call);
@@ -30,8 +29,8 @@ std::int32_t HeadlessShell::notifyIcon(std::uint32_t message,
             if (trayIcons_.contains(id)) {
                 return 0;
             }
-            trayIcons_[id] = TrayIcon{fields.hWnd, fields.uCallbackMessage, fields.hIcon,
-                                      fields.tip};
+            trayIcons_[id] =
+                TrayIcon{fields.hWnd, fields.uCallbackMessage, fields.hIcon, fields.tip};
             return 1;
         case NIM_DELETE:
             return trayIcons_.erase(id) == 1 ? 1 : 0;
@@ -46,8 +45,7 @@ std::intptr_t HeadlessShell::execute(std::int32_t owner, const std::string& verb
     executeCalls_.push_back(ShellExecuteCall{
         owner, verb, file,
         parameters != nullptr ? std::optional<std::string>(parameters) : std::nullopt,
-        directory != nullptr ? std::optional<std::string>(directory) : std::nullopt,
-        showCommand});
+        directory != nullptr ? std::optional<std::string>(directory) : std::nullopt, showCommand});
     return 42;  // above 32: success, as the shell reports it
 }
 

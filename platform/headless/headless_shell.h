@@ -38,7 +38,7 @@ struct TrayIcon {
 };
 
 class HeadlessShell : public Shell {
-public:
+  public:
     void addToRecentDocs(std::uint32_t flags, const void* item) override;
     std::int32_t notifyIcon(std::uint32_t message, std::span<std::uint8_t, 88> record) override;
     std::intptr_t execute(std::int32_t owner, const std::string& verb, const std::string& file,
@@ -62,7 +62,7 @@ public:
         return trayIcons_;
     }
 
-private:
+  private:
     int recentDocsClears_ = 0;
     std::vector<NotifyIconCall> notifyIconCalls_;
     std::vector<ShellExecuteCall> executeCalls_;

@@ -21,7 +21,7 @@ constexpr std::uint32_t LeftDoubleClick = 0x203;
 constexpr std::uint32_t RightUp = 0x205;
 
 class WispletTest : public ::testing::Test {
-protected:
+  protected:
     ~WispletTest() override { forgetForms(); }
 
     platform::headless::HeadlessPlatform& platform() { return desktop_->platform; }
@@ -71,7 +71,7 @@ protected:
 
     void openOptions() { ASSERT_TRUE(trayMenu(frmWisplet->mnuOptions)); }
 
-private:
+  private:
     struct Desktop {
         platform::headless::HeadlessPlatform platform;
         platform::headless::HeadlessDriver driver{platform};

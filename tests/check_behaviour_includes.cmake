@@ -1,0 +1,16 @@
+# The behaviour must run on every binding: nothing under app/, tray/, about/ or
+# forms/ may include a Qt or Windows header.
+file(GLOB_RECURSE sources "${ROOT}/app/*" "${ROOT}/tray/*" "${ROOT}/about/*" "${ROOT}/forms/*")
+set(offenders "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "<Q[A-Za-z]*[>/]|<q[a-z]+\\.h>|[\"<]platform/(qt|win32)/|<(windows|winuser|shellapi|shlobj|commctrl)\\.h>")
+      list(APPEND offenders "${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n" text)
+  message(FATAL_ERROR "toolkit headers in the behaviour:\n${text}")
+endif()
