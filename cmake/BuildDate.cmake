@@ -1,6 +1,7 @@
-# The build date as the About window shows it ("Dec 3, 2026"): the date of the
-# last commit of the source, else SOURCE_DATE_EPOCH, else "unknown".
-function(wisplet_build_date out_var)
+# The build date as the About window shows it ("Dec 3, 2026") and as ISO
+# (2026-12-03, for the package's metadata): the date of the last commit of the
+# source, else SOURCE_DATE_EPOCH, else "unknown" (and 1970-01-01).
+function(wisplet_build_date out_var iso_var)
   find_package(Git QUIET)
   set(iso "")
   if(GIT_FOUND)
@@ -17,8 +18,10 @@ function(wisplet_build_date out_var)
   endif()
   if(NOT iso MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
     set(${out_var} "unknown" PARENT_SCOPE)
+    set(${iso_var} "1970-01-01" PARENT_SCOPE)
     return()
   endif()
+  set(${iso_var} "${iso}" PARENT_SCOPE)
   set(year "${CMAKE_MATCH_1}")
   math(EXPR month "${CMAKE_MATCH_2}")
   math(EXPR day "${CMAKE_MATCH_3}")
