@@ -1,0 +1,103 @@
+// A form's window on Windows: a top-level window with one child window per
+// control, its menu bar, a tooltip window and its timers. It shows the core's
+// state after each notice and reports what the user does through the core's
+// user* entry points.
+#pragma once
+
+#include "platform/win32/windows_api.h"
+
+#include <map>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/form_view.h"
+#include "platform/win32/twips.h"
+
+namespace platform::win32 {
+
+class Win32Platform;
+
+class Win32FormView : public FormView {
+  public:
+    Win32FormView(Win32Platform& platform, Form& form);
+    ~Win32FormView() override;
+    Win32FormView(const Win32FormView&) = delete;
+    Win32FormView& operator=(const Win32FormView&) = delete;
+
+    [[nodiscard]] std::int32_t windowHandle() const override;
+    [[nodiscard]] std::int32_t iconHandle() const override;
+    [[nodiscard]] FrameExtent frameExtent() const override;
+
+    void formChanged(Aspect aspect) override;
+    void controlChanged(Control& control, Aspect aspect) override;
+    void popupMenu(MenuItem& menu, MenuItem* defaultItem) override;
+
+    // Called by the window procedure while the window is being created.
+    void attach(HWND window) { window_ = window; }
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Enter, Esc and Tab; true when the key was taken. The view may be gone
+    // when it returns true.
+    bool handleDialogKey(const MSG& message);
+
+  private:
+    struct MenuPlace {
+        HMENU menu;
+        UINT position;
+    };
+
+    // Identifiers of child windows, timers and menu commands: a base plus the
+    // control's index in the form.
+    static constexpr int ControlIdBase = 100;
+    static constexpr int MenuBarIdBase = 1000;
+    static constexpr int PopupIdBase = 3000;
+
+    // Creation (control_windows.cpp, menus.cpp).
+    void createControlWindows();
+    HWND createControlWindow(Control& control);
+    void addToolTip(HWND child, const std::string& text);
+    HFONT fontFor(const ControlSpec& spec);
+    void sizeToCaption(const Label& label);
+    [[nodiscard]] RECT pixelRect(const Control& control) const;
+    HMENU createMenuBar();
+    void appendMenuItem(HMENU menu, MenuItem& item, int idBase, bool remember);
+
+    // Showing the core's state.
+    void showVisible();
+    void showText(TextBox& box);
+    void showSelection(TextBox& box);
+    void showScrollValue(const VScrollBar& bar);
+    void showTimer(const Timer& timer);
+    void showMenuEnabled(const MenuItem& item);
+    void focusActiveControl();
+
+    // Messages (form_messages.cpp).
+    LRESULT onCommand(WPARAM wParam, LPARAM lParam);
+    void onVerticalScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT onControlColour(WPARAM wParam, LPARAM lParam);
+    bool onSetCursor(WPARAM wParam, LPARAM lParam);
+    void reportEdit(TextBox& box, HWND edit);
+    void moveFocus(bool backwards);
+
+    [[nodiscard]] int indexOf(const Control& control) const;
+    [[nodiscard]] Control* controlAt(int index) const;
+    [[nodiscard]] Control* controlOfWindow(HWND child) const;
+    [[nodiscard]] HWND windowOf(const Control& control) const;
+    [[nodiscard]] std::vector<Control*> tabStops() const;
+
+    Win32Platform& platform_;
+    Form& form_;
+    Twips twips_;
+    HWND window_ = nullptr;
+    HMENU menuBar_ = nullptr;
+    HWND toolTip_ = nullptr;
+    HFONT dialogFont_ = nullptr;
+    std::vector<HFONT> ownedFonts_;
+    std::vector<HWND> controlWindows_;  // by control index; null for timers and menus
+    std::map<const MenuItem*, MenuPlace> menuPlaces_;
+    HWND lastFocus_ = nullptr;
+    // Set while the view writes the core's text into an edit, whose change
+    // notice must then not be reported back as the user's edit.
+    bool showingCoreText_ = false;
+};
+
+}  // namespace platform::win32

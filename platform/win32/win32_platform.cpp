@@ -1,0 +1,144 @@
+#include "platform/win32/win32_platform.h"
+
+#include <commctrl.h>
+
+#include "platform/runtime_error.h"
+#include "platform/win32/program_folder.h"
+#include "platform/win32/resource_ids.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_form_view.h"
+#include "platform/win32/window_procedure.h"
+
+namespace platform::win32 {
+
+namespace {
+
+constexpr const wchar_t* FormWindowClass = L"WispletForm";
+
+}  // namespace
+
+Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                  ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    programIcon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(WISPLET_ICON_ID),
+                                                 IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                 GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    smallProgramIcon_ = static_cast<HICON>(
+        LoadImageW(instance_, MAKEINTRESOURCEW(WISPLET_ICON_ID), IMAGE_ICON,
+                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    handCursor_ = LoadCursorW(instance_, MAKEINTRESOURCEW(WISPLET_HAND_CURSOR_ID));
+    taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = formWindowProcedure;
+    windowClass.hInstance = instance_;
+    windowClass.hIcon = programIcon_;
+    windowClass.hIconSm = smallProgramIcon_;
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = FormWindowClass;
+    windowClass_ = RegisterClassExW(&windowClass);
+}
+
+Win32Platform::~Win32Platform() {
+    closeAllWindows();
+    UnregisterClassW(FormWindowClass, instance_);
+    if (programIcon_ != nullptr) {
+        DestroyIcon(programIcon_);
+    }
+    if (smallProgramIcon_ != nullptr) {
+        DestroyIcon(smallProgramIcon_);
+    }
+}
+
+std::unique_ptr<FormView> Win32Platform::createFormView(Form& form) {
+    return std::make_unique<Win32FormView>(*this, form);
+}
+
+ScreenMetrics Win32Platform::screen() const {
+    HDC screenContext = GetDC(nullptr);
+    int dpiX = GetDeviceCaps(screenContext, LOGPIXELSX);
+    int dpiY = GetDeviceCaps(screenContext, LOGPIXELSY);
+    ReleaseDC(nullptr, screenContext);
+    return ScreenMetrics{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                         1440.0 / (dpiX > 0 ? dpiX : 96), 1440.0 / (dpiY > 0 ? dpiY : 96)};
+}
+
+std::string Win32Platform::appPath() const {
+    return toUtf8(programFolder());
+}
+
+void Win32Platform::beep() {
+    MessageBeep(MB_OK);
+}
+
+void Win32Platform::quit() {
+    PostQuitMessage(0);
+}
+
+void Win32Platform::reportError(const std::string& message) {
+    writeDebugOutput(message);
+}
+
+HICON Win32Platform::icon(const std::string& resource) const {
+    return resource == "wisplet.ico" ? programIcon_ : nullptr;
+}
+
+HCURSOR Win32Platform::cursor(const std::string& resource) const {
+    return resource == "hand.cur" ? handCursor_ : nullptr;
+}
+
+Win32FormView* Win32Platform::viewOf(HWND window) const {
+    if (window == nullptr || GetClassLongPtrW(window, GCW_ATOM) != windowClass_) {
+        return nullptr;
+    }
+    return reinterpret_cast<Win32FormView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+bool Win32Platform::routeDialogMessage(MSG& message) {
+    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    Win32FormView* view = viewOf(root);
+    if (view == nullptr) {
+        return false;
+    }
+    if (view->handleDialogKey(message)) {
+        return true;
+    }
+    return IsDialogMessageW(root, &message) != FALSE;
+}
+
+int Win32Platform::run(const std::function<void()>& startUp) {
+    try {
+        startUp();
+    } catch (const RuntimeError& error) {
+        reportError(describe(error));
+    } catch (const std::exception& error) {
+        reportError(std::string("Unexpected error: ") + error.what());
+    }
+    if (loadedForms().empty() && !ended()) {
+        return 1;  // nothing to show and nothing to wait for
+    }
+    MSG message{};
+    int result = 0;
+    while ((result = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+        try {
+            if (!routeDialogMessage(message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        } catch (const std::exception& error) {
+            reportError(std::string("Unexpected error: ") + error.what());
+        }
+    }
+    closeAllWindows();
+    return result < 0 ? 1 : static_cast<int>(message.wParam);
+}
+
+void writeDebugOutput(const std::string& message) {
+    std::wstring line = L"wisplet: " + toWide(message) + L"\n";
+    OutputDebugStringW(line.c_str());
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,69 @@
+// The Win32 binding: windows of the Win32 API, the real shell functions and
+// the registry. One window class serves every form; its window procedure
+// passes each message to the form's view.
+#pragma once
+
+#include "platform/win32/windows_api.h"
+
+#include <functional>
+#include <string>
+
+#include "platform/binding.h"
+#include "platform/win32/registry_settings_store.h"
+#include "platform/win32/win32_shell.h"
+
+namespace platform::win32 {
+
+class Win32FormView;
+
+class Win32Platform : public Binding {
+  public:
+    explicit Win32Platform(HINSTANCE instance);
+    ~Win32Platform() override;
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
+
+    std::unique_ptr<FormView> createFormView(Form& form) override;
+    [[nodiscard]] ScreenMetrics screen() const override;
+    [[nodiscard]] std::string appPath() const override;
+    void beep() override;
+    void quit() override;
+    void reportError(const std::string& message) override;
+    RegistrySettingsStore& settings() override { return settings_; }
+    Win32Shell& shell() override { return shell_; }
+
+    [[nodiscard]] HINSTANCE instance() const { return instance_; }
+    [[nodiscard]] ATOM windowClass() const { return windowClass_; }
+    // The program's icon at the size of large icons, and at the small size.
+    [[nodiscard]] HICON programIcon() const { return programIcon_; }
+    [[nodiscard]] HICON smallProgramIcon() const { return smallProgramIcon_; }
+    // An icon or pointer the layout names by its file ("wisplet.ico").
+    [[nodiscard]] HICON icon(const std::string& resource) const;
+    [[nodiscard]] HCURSOR cursor(const std::string& resource) const;
+    [[nodiscard]] UINT taskbarCreatedMessage() const { return taskbarCreated_; }
+
+    // The view behind one of the program's form windows, else null.
+    [[nodiscard]] Win32FormView* viewOf(HWND window) const;
+
+    // Runs the start-up, then the event loop until the end operation.
+    int run(const std::function<void()>& startUp);
+
+  private:
+    // Enter, Esc and Tab go to the form; the rest of the keyboard interface
+    // of a dialog (access keys, arrows between options) is the system's.
+    bool routeDialogMessage(MSG& message);
+
+    HINSTANCE instance_;
+    ATOM windowClass_ = 0;
+    HICON programIcon_ = nullptr;
+    HICON smallProgramIcon_ = nullptr;
+    HCURSOR handCursor_ = nullptr;
+    UINT taskbarCreated_ = 0;
+    RegistrySettingsStore settings_;
+    Win32Shell shell_;
+};
+
+// Writes a line "wisplet: ..." to the debugger output.
+void writeDebugOutput(const std::string& message);
+
+}  // namespace platform::win32

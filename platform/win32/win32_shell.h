@@ -1,0 +1,43 @@
+// The real shell and window manager: the four functions the program calls,
+// with the notification-area records it registered kept so that they can be
+// registered again when the taskbar is rebuilt (Explorer restarted).
+#pragma once
+
+#include "platform/win32/windows_api.h"
+
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "platform/shell.h"
+#include "platform/shell_functions.h"
+
+namespace platform::win32 {
+
+class Win32Shell : public Shell {
+  public:
+    void addToRecentDocs(std::uint32_t flags, const void* item) override;
+    std::int32_t notifyIcon(std::uint32_t message, std::span<std::uint8_t, 88> record) override;
+    std::intptr_t execute(std::int32_t owner, const std::string& verb, const std::string& file,
+                          const char* parameters, const char* directory,
+                          std::int32_t showCommand) override;
+    std::int32_t setForegroundWindow(std::int32_t window) override;
+
+    // Adds again the icons of this window that are registered now.
+    void registerIconsAgain(HWND window);
+
+    // Sees every record exactly as it is handed to Shell_NotifyIconA.
+    std::function<void(std::uint32_t message, const NotifyIconRecord& handed)> notifyIconObserver;
+
+  private:
+    BOOL callNotifyIcon(std::uint32_t message, NotifyIconRecord& record);
+
+    // Registered icons by window and identifier.
+    std::map<std::pair<std::uint32_t, std::uint32_t>, NotifyIconRecord> registered_;
+};
+
+// The window handle behind the program's 32-bit handle number.
+HWND windowFromHandle(std::int32_t handle);
+std::int32_t handleOf(HWND window);
+
+}  // namespace platform::win32

@@ -1,0 +1,318 @@
+// The Win32 binding, run under Wine with the program's real behaviour: the
+// record the shell receives, the registry store, the windows made from the
+// layout and the messages a user's keys and clicks produce.
+#include "app/frm_wisplet.h"
+#include "platform/notify_icon_fields.h"
+#include "platform/win32/program_folder.h"
+#include "platform/win32/registry_settings_store.h"
+#include "platform/win32/stacking_order.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_platform.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using platform::NotifyIconRecord;
+using platform::win32::Win32Platform;
+using wisplet::frmWisplet;
+
+constexpr const wchar_t* TestKey = L"Software\\WispletBindingTest";
+
+struct HandedRecord {
+    std::uint32_t message;
+    NotifyIconRecord bytes;
+};
+
+// The whole program started on the real binding, as wisplet.exe starts it.
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Brantwick");
+        binding_.emplace(GetModuleHandleW(nullptr));
+        binding_->shell().notifyIconObserver = [this](std::uint32_t message,
+                                                      const NotifyIconRecord& bytes) {
+            handed_.push_back({message, bytes});
+        };
+        wisplet::StartWisplet();
+    }
+
+    void TearDown() override {
+        if (!frmWisplet.isNothing() && frmWisplet->loaded()) {
+            platform::Unload(*frmWisplet);
+        }
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        binding_.reset();
+        frmWisplet.setNothing();
+        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Brantwick");
+    }
+
+    HWND mainWindow() const { return platform::win32::windowFromHandle(frmWisplet->hWnd()); }
+
+    HWND childWindow(const wchar_t* className, const wchar_t* text = nullptr) const {
+        return FindWindowExW(mainWindow(), nullptr, className, text);
+    }
+
+    static std::wstring textOf(HWND window) {
+        wchar_t buffer[64] = {};
+        GetWindowTextW(window, buffer, 64);
+        return buffer;
+    }
+
+    std::optional<Win32Platform> binding_;
+    std::vector<HandedRecord> handed_;
+};
+
+TEST_F(ProgramTest, ShellReceivesTheRecordOfEightyEightBytesAndTheSameBytesAtRemoval) {
+    ASSERT_EQ(handed_.size(), 1U);
+    EXPECT_EQ(handed_[0].message, platform::NIM_ADD);
+    NotifyIconRecord added = handed_[0].bytes;
+    platform::NotifyIconFields fields = platform::readNotifyIconFields(added);
+    EXPECT_EQ(fields.cbSize, 88);
+    EXPECT_EQ(platform::win32::windowFromHandle(fields.hWnd), mainWindow());
+    EXPECT_EQ(fields.uID, 1U);
+    EXPECT_EQ(fields.uFlags, 7U);
+    EXPECT_EQ(fields.uCallbackMessage, 0x200U);
+    EXPECT_EQ(fields.hIcon, frmWisplet->iconHandle());
+    NotifyIconRecord expectedTip{};
+    std::fill(expectedTip.begin() + 24, expectedTip.end(), ' ');
+    std::copy_n("Wisplet", 8, expectedTip.begin() + 24);
+    EXPECT_TRUE(std::equal(added.begin() + 24, added.end(), expectedTip.begin() + 24));
+
+    platform::Unload(*frmWisplet);
+    ASSERT_EQ(handed_.size(), 2U);
+    EXPECT_EQ(handed_[1].message, platform::NIM_DELETE);
+    EXPECT_EQ(handed_[1].bytes, added);
+}
+
+TEST_F(ProgramTest, MainWindowIsAHiddenTopLevelWindowWithTheProgramsIcon) {
+    HWND window = mainWindow();
+    ASSERT_TRUE(IsWindow(window));
+    // Top level, not message-only: broadcasts and other programs reach it.
+    EXPECT_EQ(GetAncestor(window, GA_PARENT), GetDesktopWindow());
+    EXPECT_FALSE(IsWindowVisible(window));
+    ICONINFO info{};
+    auto icon = reinterpret_cast<HICON>(static_cast<std::intptr_t>(frmWisplet->iconHandle()));
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP colour{};
+    GetObjectW(info.hbmColor, sizeof(colour), &colour);
+    EXPECT_EQ(colour.bmWidth, GetSystemMetrics(SM_CXICON));
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+}
+
+TEST_F(ProgramTest, TaskbarCreatedRegistersTheSameRecordAgain) {
+    SendMessageW(mainWindow(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    ASSERT_EQ(handed_.size(), 2U);
+    EXPECT_EQ(handed_[1].message, platform::NIM_ADD);
+    EXPECT_EQ(handed_[1].bytes, handed_[0].bytes);
+}
+
+TEST_F(ProgramTest, ControlsArePlacedInPixelsOfTheScreensDpiWithFramesBelowTheirContents) {
+    frmWisplet->mnuOptions_Click();
+    HDC screen = GetDC(nullptr);
+    double twipsPerPixel = 1440.0 / GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    HWND edit = childWindow(L"Edit");
+    ASSERT_NE(edit, nullptr);
+    RECT rect{};
+    GetWindowRect(edit, &rect);
+    MapWindowPoints(nullptr, mainWindow(), reinterpret_cast<POINT*>(&rect), 2);
+    // txtDocs lies at 960, 1215 in fraDocs, which lies at 30, -75.
+    EXPECT_EQ(rect.left, std::lround((30 + 960) / twipsPerPixel));
+    EXPECT_EQ(rect.top, std::lround((-75 + 1215) / twipsPerPixel));
+    EXPECT_EQ(rect.right, std::lround((30 + 960 + 285) / twipsPerPixel));
+
+    // Stacking: the box and the spinner above the option whose caption they
+    // cover, and the frame below everything it holds.
+    std::vector<HWND> stack;
+    for (HWND child = GetWindow(mainWindow(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        stack.push_back(child);
+    }
+    auto place = [&](HWND child) { return std::find(stack.begin(), stack.end(), child); };
+    HWND frame = childWindow(L"Button", L"");
+    HWND option = childWindow(L"Button", L"Every:              minute(s)");
+    HWND spinner = childWindow(L"ScrollBar");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(option, nullptr);
+    EXPECT_LT(place(edit), place(option));
+    EXPECT_LT(place(spinner), place(option));
+    EXPECT_EQ(place(frame), stack.end() - 1);
+}
+
+TEST_F(ProgramTest, TypedCharactersPassTheCoresFilterAndTheEditReportsTheResult) {
+    frmWisplet->mnuOptions_Click();
+    HWND edit = childWindow(L"Edit");
+    SendMessageW(edit, EM_SETSEL, 1, 1);
+    SendMessageW(edit, WM_CHAR, 'x', 0);  // refused by the key filter
+    EXPECT_EQ(textOf(edit), L"1");
+    SendMessageW(edit, WM_CHAR, '7', 0);
+    EXPECT_EQ(textOf(edit), L"17");
+    EXPECT_EQ(frmWisplet->txtDocs.text(), "17");
+    EXPECT_EQ(frmWisplet->VScroll1.value(), 17);
+
+    SendMessageW(edit, WM_KEYDOWN, VK_UP, 0);  // the core steps the number
+    EXPECT_EQ(textOf(edit), L"18");
+
+    SendMessageW(edit, WM_CHAR, '9', 0);  // at most two characters
+    EXPECT_EQ(frmWisplet->txtDocs.text(), "18");
+}
+
+TEST_F(ProgramTest, SpinnerArrowsStepTheCoresValueAndTheThumbFollows) {
+    frmWisplet->mnuOptions_Click();
+    HWND spinner = childWindow(L"ScrollBar");
+    HWND edit = childWindow(L"Edit");
+    EXPECT_EQ(GetScrollPos(spinner, SB_CTL), 99);  // value 1: bottom end
+    SendMessageW(mainWindow(), WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(spinner));
+    EXPECT_EQ(frmWisplet->VScroll1.value(), 2);
+    EXPECT_EQ(textOf(edit), L"2");
+    EXPECT_EQ(GetScrollPos(spinner, SB_CTL), 98);
+    SendMessageW(mainWindow(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(spinner));
+    SendMessageW(mainWindow(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(spinner));
+    EXPECT_EQ(frmWisplet->VScroll1.value(), 1);  // the bottom end holds
+}
+
+TEST_F(ProgramTest, OptionButtonsShowWhatTheCoreDecides) {
+    frmWisplet->mnuOptions_Click();
+    HWND minutes = childWindow(L"Button", L"Every:              minute(s)");
+    HWND doubleClick = childWindow(L"Button", L"Only on Double Click of System Tray icon ");
+    SendMessageW(minutes, BM_CLICK, 0, 0);
+    EXPECT_TRUE(frmWisplet->optDMinutes.value());
+    EXPECT_FALSE(frmWisplet->optDDouble.value());
+    EXPECT_EQ(SendMessageW(minutes, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(doubleClick, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+TEST_F(ProgramTest, ModalAboutWindowDisablesItsOwnerUntilItCloses) {
+    frmWisplet->mnuOptions_Click();
+    frmWisplet->mnuAbout_Click();
+    HWND about = FindWindowW(L"WispletForm", L"About Wisplet");
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(mainWindow()));
+    EXPECT_EQ(GetWindow(about, GW_OWNER), mainWindow());
+    // No system menu, so no close box.
+    EXPECT_EQ(GetWindowLongW(about, GWL_STYLE) & WS_SYSMENU, 0);
+    SendMessageW(FindWindowExW(about, nullptr, L"Button", L"&Close"), BM_CLICK, 0, 0);
+    EXPECT_FALSE(IsWindow(about));
+    EXPECT_TRUE(IsWindowEnabled(mainWindow()));
+}
+
+TEST(StackingOrder, ContainersComeAfterTheControlsTheyHold) {
+    wisplet::FrmWisplet form;
+    std::vector<platform::Control*> order = platform::win32::stackingOrder(form);
+    auto place = [&](const char* name) {
+        return std::find_if(order.begin(), order.end(),
+                            [&](platform::Control* control) { return control->name() == name; }) -
+               order.begin();
+    };
+    EXPECT_EQ(order.size(), 8U);  // no timer, no menus
+    EXPECT_LT(place("cmdOkay"), place("cmdCancel"));
+    for (const char* inside : {"VScroll1", "txtDocs", "optDMinutes", "optDDouble", "Label1"}) {
+        EXPECT_LT(place(inside), place("fraDocs")) << inside;
+    }
+    EXPECT_LT(place("txtDocs"), place("optDMinutes"));
+}
+
+// The registry store, on a key of its own.
+class RegistryStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override { RegDeleteTreeW(HKEY_CURRENT_USER, TestKey); }
+    void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, TestKey); }
+
+    static void put(const wchar_t* name, DWORD type, const void* data, DWORD size) {
+        HKEY key = nullptr;
+        RegCreateKeyExW(HKEY_CURRENT_USER,
+                        (std::wstring(TestKey) + L"\\Brantwick\\Wisplet").c_str(), 0, nullptr, 0,
+                        KEY_SET_VALUE, nullptr, &key, nullptr);
+        RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
+        RegCloseKey(key);
+    }
+
+    platform::win32::RegistrySettingsStore store_{HKEY_CURRENT_USER, TestKey};
+};
+
+TEST_F(RegistryStoreTest, OnlyStringValuesAreSettings) {
+    DWORD number = 5;
+    const wchar_t unterminated[] = {L'4', L'2'};
+    put(L"text", REG_SZ, L"15", 6);
+    put(L"number", REG_DWORD, &number, sizeof(number));
+    put(L"binary", REG_BINARY, "15", 2);
+    put(L"unterminated", REG_SZ, unterminated, sizeof(unterminated));
+    struct Case {
+        const char* key;
+        std::optional<std::string> expected;
+    };
+    for (const Case& c :
+         {Case{"text", "15"}, Case{"number", std::nullopt}, Case{"binary", std::nullopt},
+          Case{"unterminated", "42"}, Case{"missing", std::nullopt}}) {
+        EXPECT_EQ(store_.read("Brantwick", "Wisplet", c.key), c.expected) << c.key;
+    }
+    EXPECT_EQ(store_.read("Brantwick", "Elsewhere", "text"), std::nullopt);
+}
+
+TEST_F(RegistryStoreTest, WritesBecomeStringValuesAtFlush) {
+    store_.write("Brantwick", "Wisplet", "optDDouble", "False");
+    store_.write("Brantwick", "Wisplet", "txtDocs", "\u00e9t\u00e9");
+    EXPECT_EQ(store_.read("Brantwick", "Wisplet", "optDDouble"), "False");
+    EXPECT_EQ(store_.flush(), std::nullopt);
+
+    platform::win32::RegistrySettingsStore fresh{HKEY_CURRENT_USER, TestKey};
+    EXPECT_EQ(fresh.read("Brantwick", "Wisplet", "optDDouble"), "False");
+    EXPECT_EQ(fresh.read("Brantwick", "Wisplet", "txtDocs"), "\u00e9t\u00e9");
+    DWORD type = 0;
+    EXPECT_EQ(
+        RegGetValueW(HKEY_CURRENT_USER, (std::wstring(TestKey) + L"\\Brantwick\\Wisplet").c_str(),
+                     L"optDDouble", RRF_RT_ANY, &type, nullptr, nullptr),
+        ERROR_SUCCESS);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+}
+
+TEST_F(RegistryStoreTest, FlushReportsAKeyThatCannotBeWritten) {
+    HKEY gone = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, TestKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &gone,
+                    nullptr);
+    RegCloseKey(gone);  // a store whose root is no longer there
+    platform::win32::RegistrySettingsStore store{gone, L"Locked"};
+    store.write("Brantwick", "Wisplet", "txtDocs", "5");
+    std::optional<std::string> failure = store.flush();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find("Locked\\Brantwick\\Wisplet"), std::string::npos) << *failure;
+}
+
+TEST(ProgramFolder, DropsTheFileNameAndKeepsADrivesRoot) {
+    struct Case {
+        const wchar_t* module;
+        const wchar_t* folder;
+    };
+    for (const Case& c :
+         {Case{L"C:\\Program Files\\Wisplet\\wisplet.exe", L"C:\\Program Files\\Wisplet"},
+          Case{L"C:\\wisplet.exe", L"C:\\"},
+          Case{L"\\\\server\\share\\wisplet.exe", L"\\\\server\\share"}}) {
+        EXPECT_EQ(platform::win32::folderOfModule(c.module), c.folder);
+    }
+}
+
+TEST(WideText, CountsCharactersNotUnits) {
+    std::wstring text = L"a\U0001F600b";  // the middle character takes two units
+    EXPECT_EQ(platform::win32::utf16Offset(text, 2), 3);
+    EXPECT_EQ(platform::win32::characterOffset(text, 3), 2);
+    EXPECT_EQ(platform::win32::toUtf8(platform::win32::toWide("\u00e9\U0001F600")),
+              "\u00e9\U0001F600");
+}
+
+TEST(WideText, AnsiConversionRefusesWhatTheCodePageCannotSpell) {
+    EXPECT_EQ(platform::win32::toAnsi(L"Readme.txt"), std::string("Readme.txt"));
+    // No best-fit stand-ins: a substituted name would be another file.
+    EXPECT_EQ(platform::win32::toAnsi(L"\U0001F600.txt"), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// A small Windows program the end-to-end tests run beside wisplet.exe, in the
+// same Wine session, to look at its windows and to send what the desktop or
+// another program would send (WM_CLOSE, the taskbar's "TaskbarCreated").
+// Prints its findings on standard output; exits 1 when what it looks for is
+// not there.
+#include <shellapi.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const wchar_t* FormClass = L"WispletForm";
+
+std::wstring wide(const char* text) {
+    int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text, -1, result.data(), length);
+    result.resize(std::wcslen(result.c_str()));
+    return result;
+}
+
+std::string utf8(const std::wstring& text) {
+    int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), length, nullptr, nullptr);
+    result.resize(std::strlen(result.c_str()));
+    return result;
+}
+
+std::wstring textOf(HWND window) {
+    wchar_t buffer[512] = {};
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+                        2000, &length);
+    return buffer;
+}
+
+std::wstring classOf(HWND window) {
+    wchar_t buffer[256] = {};
+    GetClassNameW(window, buffer, 256);
+    return buffer;
+}
+
+HWND form(const char* title) {
+    return FindWindowW(FormClass, wide(title).c_str());
+}
+
+struct Search {
+    std::wstring text;
+    HWND found;
+};
+
+BOOL CALLBACK matchChild(HWND child, LPARAM data) {
+    auto* wanted = reinterpret_cast<Search*>(data);
+    if (textOf(child) == wanted->text || classOf(child) == wanted->text) {
+        wanted->found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The child window with this text, or else of this class.
+HWND childWithText(HWND parent, const std::wstring& text) {
+    Search search{text, nullptr};
+    EnumChildWindows(parent, matchChild, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void printCentre(const RECT& rect) {
+    std::printf("%ld %ld\n", (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+int windowState(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    std::printf("visible=%d iconic=%d enabled=%d foreground=%d x=%ld y=%ld w=%ld h=%ld\n",
+                IsWindowVisible(window) ? 1 : 0, IsIconic(window) ? 1 : 0,
+                IsWindowEnabled(window) ? 1 : 0, GetForegroundWindow() == window ? 1 : 0, rect.left,
+                rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    return 0;
+}
+
+// The screen point of a title-bar button, found by asking the window itself.
+int titleButton(HWND window, LRESULT wanted) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    for (LONG y = rect.top; y < rect.top + 40; ++y) {
+        for (LONG x = rect.right - 1; x > rect.left; --x) {
+            DWORD_PTR hit = 0;
+            SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 2000,
+                                &hit);
+            if (static_cast<LRESULT>(hit) == wanted) {
+                std::printf("%ld %ld\n", x - 3, y + 3);
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+BOOL CALLBACK printWindow(HWND window, LPARAM) {
+    if (IsWindowVisible(window)) {
+        std::printf("class=%s zoomed=%d title=%s\n", utf8(classOf(window)).c_str(),
+                    IsZoomed(window) ? 1 : 0, utf8(textOf(window)).c_str());
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK printToolTip(HWND window, LPARAM) {
+    if (IsWindowVisible(window) && classOf(window) == L"tooltips_class32") {
+        std::printf("%s\n", utf8(textOf(window)).c_str());
+    }
+    return TRUE;
+}
+
+int listWindows() {
+    EnumWindows(printWindow, 0);
+    return 0;
+}
+
+int toolTips() {
+    EnumWindows(printToolTip, 0);
+    return 0;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: wisplet_probe window TITLE | control TITLE TEXT | checked TITLE TEXT |\n"
+                 "       text TITLE CLASS | minimize-box TITLE | close TITLE |\n"
+                 "       end-session TITLE | taskbar-created | drop-icon | windows | tooltips\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return usage();
+    }
+    std::string command = argv[1];
+    if (command == "windows") {
+        return listWindows();
+    }
+    if (command == "tooltips") {
+        return toolTips();
+    }
+    if (command == "taskbar-created") {
+        // What Explorer broadcasts when it has made a new taskbar.
+        PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+        return 0;
+    }
+    if (command == "drop-icon") {
+        // The notification area forgets the icon, as a crashed Explorer's would.
+        NOTIFYICONDATAW data{};
+        data.cbSize = sizeof(data);
+        data.hWnd = form("Wisplet");
+        data.uID = 1;
+        return data.hWnd != nullptr && Shell_NotifyIconW(NIM_DELETE, &data) ? 0 : 1;
+    }
+    if (argc < 3) {
+        return usage();
+    }
+    HWND window = form(argv[2]);
+    if (window == nullptr) {
+        std::printf("no window\n");
+        return 1;
+    }
+    if (command == "window") {
+        return windowState(window);
+    }
+    if (command == "minimize-box") {
+        return titleButton(window, HTMINBUTTON);
+    }
+    if (command == "close") {
+        return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    }
+    if (command == "end-session") {
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+        std::printf("query=%d\n", static_cast<int>(answer));
+        SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+        return 0;
+    }
+    if (argc < 4) {
+        return usage();
+    }
+    HWND child = childWithText(window, wide(argv[3]));
+    if (child == nullptr) {
+        std::printf("no control\n");
+        return 1;
+    }
+    if (command == "control") {
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        printCentre(rect);
+        return 0;
+    }
+    if (command == "checked") {
+        std::printf("%d\n", static_cast<int>(SendMessageW(child, BM_GETCHECK, 0, 0)));
+        return 0;
+    }
+    if (command == "text") {
+        std::printf("%s\n", utf8(textOf(child)).c_str());
+        return 0;
+    }
+    return usage();
+}
