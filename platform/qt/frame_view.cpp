@@ -1,0 +1,17 @@
+#include "platform/qt/frame_view.h"
+
+namespace platform::qt {
+
+FrameView::FrameView(Frame& frame, QWidget* parent)
+    : frame_(frame), widget_(new QGroupBox(QString::fromStdString(frame.caption()), parent)) {
+    widget_->setFlat(false);
+    widget_->setEnabled(frame.enabled());
+}
+
+void FrameView::show(Aspect aspect) {
+    if (aspect == Aspect::Enabled) {
+        widget_->setEnabled(frame_.enabled());
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,38 @@
+#include "platform/qt/option_button_view.h"
+
+#include <QPointer>
+#include <QSignalBlocker>
+
+namespace platform::qt {
+
+OptionButtonView::OptionButtonView(OptionButton& option, QWidget* parent, QObject* context)
+    : option_(option), widget_(new OptionWidget(QString::fromStdString(option.caption()), parent)) {
+    widget_->setChecked(option.value());
+    widget_->setEnabled(option.enabled());
+    QObject::connect(widget_, &QRadioButton::clicked, context, [this, context] {
+        // The widget has toggled itself; the core's answer is what shows,
+        // unless the click ended the form and this view with it.
+        const QPointer<QObject> alive(context);
+        option_.userClick();
+        if (alive) {
+            show(Aspect::Value);
+        }
+    });
+}
+
+void OptionButtonView::show(Aspect aspect) {
+    switch (aspect) {
+        case Aspect::Value: {
+            const QSignalBlocker blocker(widget_);
+            widget_->setChecked(option_.value());
+            break;
+        }
+        case Aspect::Enabled:
+            widget_->setEnabled(option_.enabled());
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace platform::qt

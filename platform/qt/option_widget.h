@@ -1,0 +1,27 @@
+// A radio button whose caption wraps within its width, as option buttons'
+// captions do, and that answers a click anywhere on it. It never excludes its
+// siblings itself: the core decides, and the widget shows the core's value.
+#pragma once
+
+#include <QRadioButton>
+
+namespace platform::qt {
+
+class OptionWidget : public QRadioButton {
+    Q_OBJECT
+
+  public:
+    OptionWidget(const QString& text, QWidget* parent);
+
+    // Where the caption's text starts, from the widget's left edge.
+    [[nodiscard]] int textLeft() const;
+    // The flags the caption is drawn with.
+    static constexpr int TextFlags =
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    [[nodiscard]] bool hitButton(const QPoint& pos) const override;
+};
+
+}  // namespace platform::qt

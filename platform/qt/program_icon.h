@@ -1,0 +1,20 @@
+// The program's icon (windows, the tray, the About window's picture) and the
+// pictures the layouts name by their resource file.
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <string>
+
+#include "platform/layout.h"
+
+namespace platform::qt {
+
+QIcon programIcon();
+// A picture resource as a layout names it ("wisplet.ico"); null if unknown.
+QPixmap pictureResource(const std::string& name);
+// A custom pointer from its cursor picture and hot spot.
+QCursor cursorResource(const CursorSpec& spec);
+
+}  // namespace platform::qt

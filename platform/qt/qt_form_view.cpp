@@ -1,0 +1,601 @@
+#include "platform/qt/qt_form_view.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/form.h"
+#include "platform/qt/command_button_view.h"
+#include "platform/qt/frame_view.h"
+#include "platform/qt/label_view.h"
+#include "platform/qt/option_button_view.h"
+#include "platform/qt/picture_box_view.h"
+#include "platform/qt/program_icon.h"
+#include "platform/qt/qt_binding.h"
+#include "platform/qt/scroll_bar_view.h"
+#include "platform/qt/text_box_view.h"
+#include "platform/qt/timer_view.h"
+
+namespace platform::qt {
+
+namespace {
+
+// The smallest size the form's font is brought down to so that its captions
+// fit the layout's boxes.
+constexpr double SmallestPointSize = 6.0;
+constexpr double PointStep = 0.5;
+// Room a push button's frame and a frame's title need beside their text.
+constexpr int ButtonMargin = 6;
+constexpr int FrameTitleMargin = 16;
+// What a line edit draws around its text.
+constexpr int LineEditMargin = 8;
+constexpr int FrameBorder = 2;
+// A run of this many spaces in an option's caption is a gap that other
+// controls are laid over.
+constexpr int GapSpaces = 3;
+
+QString withoutMnemonic(const std::string& caption) {
+    QString text = QString::fromStdString(caption);
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+// The part of a caption before its gap and the gap itself; empty if none.
+std::pair<QString, QString> splitAtGap(const QString& caption) {
+    const auto start = caption.indexOf(QString(GapSpaces, QLatin1Char(' ')));
+    if (start < 0) {
+        return {};
+    }
+    auto end = start;
+    while (end < caption.size() && caption.at(end) == QLatin1Char(' ')) {
+        ++end;
+    }
+    return {caption.left(start), caption.mid(start, end - start)};
+}
+
+QSize wrappedSize(const QFont& font, int width, const QString& text) {
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, width, 10000), OptionWidget::TextFlags, text)
+        .size();
+}
+
+bool sameRow(const QRect& over, const QRect& under) {
+    return over.bottom() >= under.top() && over.top() <= under.bottom();
+}
+
+}  // namespace
+
+QtFormView::QtFormView(QtBinding& binding, Form& form, std::int32_t window, std::int32_t icon)
+    : binding_(binding),
+      form_(form),
+      windowHandle_(window),
+      iconHandle_(icon),
+      window_(new FormWindow) {
+    const FormLayout& layout = form.layout();
+    window_->setObjectName(QString::fromStdString(form.name()));
+    window_->setWindowTitle(QString::fromStdString(form.caption()));
+    window_->setWindowIcon(programIcon());
+    window_->setAttribute(Qt::WA_QuitOnClose, false);
+    Qt::WindowFlags flags = (layout.controlBox ? Qt::Window : Qt::Dialog) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (layout.controlBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        flags |= layout.minButton ? Qt::WindowMinimizeButtonHint : Qt::WindowFlags();
+        flags |= layout.maxButton ? Qt::WindowMaximizeButtonHint : Qt::WindowFlags();
+    }
+    window_->setWindowFlags(flags);
+    window_->setClientSize(QSize(pixels(layout.clientWidth), pixelsY(layout.clientHeight)));
+
+    buildControls();
+    buildMenuBar();
+    fitCaptions();
+    placeControls();
+    placeOverCaptionGaps();
+    applyStackingAndTabOrder();
+
+    const QPointer<QtFormView> guard(this);
+    window_->onMinimize = [guard] {
+        if (guard) {
+            guard->form_.userMinimize();
+        }
+        if (guard) {
+            guard->showWindowState();  // refused: the window comes back
+        }
+    };
+    window_->onClose = [guard] {
+        if (guard) {
+            guard->form_.userClose();
+        }
+    };
+    window_->onDialogKey = [guard](int key) {
+        if (guard) {
+            guard->form_.userDialogKey(key);
+        }
+    };
+    window_->onMouseMove = [guard](unsigned buttons, QPoint position) {
+        if (guard) {
+            // The mouse-move message: x in the low word of lParam, y in the high.
+            const auto lParam = static_cast<std::intptr_t>(
+                (static_cast<std::uint32_t>(position.y() & 0xFFFF) << 16U) |
+                static_cast<std::uint32_t>(position.x() & 0xFFFF));
+            guard->form_.windowMessage(WM_MOUSEMOVE, buttons, lParam);
+        }
+    };
+}
+
+QtFormView::~QtFormView() {
+    if (popup_) {
+        popup_->close();
+    }
+    if (window_) {
+        // The core may end a form inside one of its widgets' own signals: the
+        // widgets go once that has returned.
+        window_->blockSignals(true);
+        for (QObject* child : window_->findChildren<QObject*>()) {
+            child->blockSignals(true);
+        }
+        window_->hide();
+        window_->deleteLater();
+    }
+}
+
+int QtFormView::pixels(int twips) const {
+    return static_cast<int>(std::lround(twips / binding_.screen().twipsPerPixelX));
+}
+
+int QtFormView::pixelsY(int twips) const {
+    return static_cast<int>(std::lround(twips / binding_.screen().twipsPerPixelY));
+}
+
+void QtFormView::buildControls() {
+    QObject* context = this;
+    for (const auto& owned : form_.controls()) {
+        Control& control = *owned;
+        QWidget* parent = window_->clientArea();
+        if (control.container() != nullptr) {
+            if (auto found = viewOf_.find(control.container()); found != viewOf_.end()) {
+                parent = found->second->widget();
+            }
+        }
+        std::unique_ptr<ControlView> view;
+        switch (control.kind()) {
+            case ControlKind::CommandButton:
+                view = std::make_unique<CommandButtonView>(dynamic_cast<CommandButton&>(control),
+                                                           parent, context);
+                break;
+            case ControlKind::TextBox:
+                view =
+                    std::make_unique<TextBoxView>(dynamic_cast<TextBox&>(control), parent, context);
+                break;
+            case ControlKind::VScrollBar:
+                view = std::make_unique<ScrollBarView>(dynamic_cast<VScrollBar&>(control), parent,
+                                                       context);
+                break;
+            case ControlKind::OptionButton:
+                view = std::make_unique<OptionButtonView>(dynamic_cast<OptionButton&>(control),
+                                                          parent, context);
+                break;
+            case ControlKind::Frame:
+                view = std::make_unique<FrameView>(dynamic_cast<Frame&>(control), parent);
+                break;
+            case ControlKind::Label:
+                view = std::make_unique<LabelView>(dynamic_cast<Label&>(control), parent, context);
+                break;
+            case ControlKind::PictureBox:
+                view = std::make_unique<PictureBoxView>(dynamic_cast<PictureBox&>(control), parent);
+                break;
+            case ControlKind::Timer:
+                view = std::make_unique<TimerView>(dynamic_cast<Timer&>(control), context);
+                break;
+            case ControlKind::Menu:
+                continue;
+        }
+        if (QWidget* widget = view->widget()) {
+            widget->setObjectName(QString::fromStdString(control.name()));
+        }
+        viewOf_[&control] = view.get();
+        views_.push_back(std::move(view));
+    }
+}
+
+void QtFormView::buildMenuBar() {
+    const QPointer<QtFormView> guard(this);
+    for (MenuItem* top : form_.menuBar()) {
+        QMenu* menu = window_->menuBar()->addMenu(QString::fromStdString(top->caption()));
+        menu->setObjectName(QString::fromStdString(top->name()));
+        menu->menuAction()->setEnabled(top->enabled());
+        submenuOf_[top] = menu;
+        actionOf_[top] = menu->menuAction();
+        for (MenuItem* item : top->items()) {
+            if (item->isSeparator()) {
+                actionOf_[item] = menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromStdString(item->caption()));
+            action->setObjectName(QString::fromStdString(item->name()));
+            action->setEnabled(item->enabled());
+            actionOf_[item] = action;
+            QObject::connect(action, &QAction::triggered, this, [item] { item->userPick(); });
+        }
+    }
+    window_->menuBar()->setVisible(!form_.menuBar().empty());
+}
+
+// The form's font is the desktop's, made smaller where needed until every
+// caption shows whole in the box the layout gives it.
+void QtFormView::fitCaptions() {
+    QFont font = QApplication::font();
+    double points = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
+    font.setPointSizeF(points);
+    window_->setFont(font);
+    while (!captionsFit() && points - PointStep >= SmallestPointSize) {
+        points -= PointStep;
+        font.setPointSizeF(points);
+        window_->setFont(font);
+    }
+    for (const auto& owned : form_.controls()) {
+        if (owned->kind() == ControlKind::Label && owned->spec().font) {
+            viewOf_[owned.get()]->widget()->setFont(LabelView::fontFor(owned->spec(), font));
+        }
+    }
+}
+
+bool QtFormView::captionsFit() const {
+    const QFont formFont = window_->font();
+    const QFontMetrics metrics(formFont);
+    for (const auto& owned : form_.controls()) {
+        const Control& control = *owned;
+        const ControlSpec& spec = control.spec();
+        const int width = pixels(spec.width);
+        const int height = pixelsY(spec.height);
+        switch (control.kind()) {
+            case ControlKind::CommandButton:
+                if (metrics.horizontalAdvance(withoutMnemonic(spec.caption)) + ButtonMargin >
+                        width ||
+                    metrics.height() > height) {
+                    return false;
+                }
+                break;
+            case ControlKind::OptionButton: {
+                auto* option = dynamic_cast<OptionButtonView*>(viewOf_.at(&control));
+                const int room = width - option->optionWidget()->textLeft();
+                const QString caption = withoutMnemonic(spec.caption);
+                const bool oneLine = !splitAtGap(caption).first.isEmpty();
+                const QSize needed =
+                    oneLine ? QSize(metrics.horizontalAdvance(caption), metrics.height())
+                            : wrappedSize(formFont, room, caption);
+                if (needed.width() > room || needed.height() > height) {
+                    return false;
+                }
+                break;
+            }
+            case ControlKind::Label: {
+                const QFont font = LabelView::fontFor(spec, formFont);
+                const QString caption = QString::fromStdString(spec.caption);
+                if (spec.autoSize) {
+                    // It grows to its caption, up to its container's edge.
+                    const int containerWidth = control.container() != nullptr
+                                                   ? control.container()->spec().width
+                                                   : form_.layout().clientWidth;
+                    const QFontMetrics labelMetrics(font);
+                    const int needed = labelMetrics.horizontalAdvance(caption);
+                    if (needed > pixels(containerWidth - spec.left) - FrameBorder ||
+                        overlapsOthers(control, QSize(needed, labelMetrics.height()))) {
+                        return false;
+                    }
+                } else {
+                    const QSize needed = wrappedSize(font, width, caption);
+                    if (needed.width() > width || needed.height() > height) {
+                        return false;
+                    }
+                }
+                break;
+            }
+            case ControlKind::Frame:
+                if (!spec.caption.empty() &&
+                    metrics.horizontalAdvance(QString::fromStdString(spec.caption)) +
+                            FrameTitleMargin >
+                        width) {
+                    return false;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+QRect QtFormView::clientRect(const Control& control, QSize size) const {
+    const ControlSpec& spec = control.spec();
+    QRect rect(pixels(spec.left), pixelsY(spec.top), size.width(), size.height());
+    for (const Control* container = control.container(); container != nullptr;
+         container = container->container()) {
+        rect.translate(pixels(container->spec().left), pixelsY(container->spec().top));
+    }
+    return rect;
+}
+
+// Whether a control grown to this size would cover another one (its own
+// frames aside).
+bool QtFormView::overlapsOthers(const Control& grown, QSize size) const {
+    const QRect rect = clientRect(grown, size);
+    for (const auto& owned : form_.controls()) {
+        const Control& other = *owned;
+        bool related = &other == &grown || widgetOf(other) == nullptr;
+        for (const Control* container = grown.container(); container != nullptr && !related;
+             container = container->container()) {
+            related = container == &other;
+        }
+        const ControlSpec& spec = other.spec();
+        if (!related &&
+            rect.intersects(clientRect(other, QSize(pixels(spec.width), pixelsY(spec.height))))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void QtFormView::placeControls() {
+    for (const auto& owned : form_.controls()) {
+        const ControlSpec& spec = owned->spec();
+        auto found = viewOf_.find(owned.get());
+        if (found == viewOf_.end() || found->second->widget() == nullptr) {
+            continue;
+        }
+        found->second->widget()->setGeometry(pixels(spec.left), pixelsY(spec.top),
+                                             pixels(spec.width), pixelsY(spec.height));
+        if (auto* label = dynamic_cast<LabelView*>(found->second)) {
+            label->fitToCaption();
+        }
+    }
+}
+
+// Controls laid over a run of spaces in an option's caption (the minutes box
+// and its spinner in "Every: ... minute(s)") are moved into that gap as this
+// font draws it, so that the words on both sides stay visible. A box too
+// narrow for its longest text is widened within the gap.
+void QtFormView::placeOverCaptionGaps() {
+    const auto& controls = form_.controls();
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        const Control& under = *controls[index];
+        if (under.kind() != ControlKind::OptionButton) {
+            continue;
+        }
+        auto* option = dynamic_cast<OptionButtonView*>(viewOf_.at(&under))->optionWidget();
+        const auto [before, gap] = splitAtGap(withoutMnemonic(under.spec().caption));
+        if (gap.isEmpty()) {
+            continue;
+        }
+        const QFontMetrics metrics(option->font());
+        const int gapLeft = option->x() + option->textLeft() + metrics.horizontalAdvance(before);
+        const int gapRight = gapLeft + metrics.horizontalAdvance(gap);
+        std::vector<QWidget*> over;
+        for (std::size_t above = 0; above < index; ++above) {
+            const Control& control = *controls[above];
+            QWidget* widget = viewOf_.count(&control) ? viewOf_.at(&control)->widget() : nullptr;
+            if (widget != nullptr && control.container() == under.container() &&
+                sameRow(widget->geometry(), option->geometry())) {
+                over.push_back(widget);
+            }
+        }
+        if (over.empty()) {
+            continue;
+        }
+        std::sort(over.begin(), over.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        // Widen a text box that cannot show its longest text, as far as the gap allows.
+        int span = over.back()->geometry().right() - over.front()->x() + 1;
+        for (const auto& owned : controls) {
+            auto* box = dynamic_cast<TextBox*>(owned.get());
+            QWidget* widget = box != nullptr ? viewOf_.at(box)->widget() : nullptr;
+            if (widget == nullptr || std::find(over.begin(), over.end(), widget) == over.end() ||
+                box->maxLength() <= 0) {
+                continue;
+            }
+            const int wanted = QFontMetrics(widget->font())
+                                   .horizontalAdvance(QString(box->maxLength(), QLatin1Char('0'))) +
+                               LineEditMargin;
+            const int extra = std::min(wanted - widget->width(), gapRight - gapLeft - span);
+            if (extra > 0) {
+                widget->resize(widget->width() + extra, widget->height());
+                for (QWidget* other : over) {
+                    if (other->x() > widget->x()) {
+                        other->move(other->x() + extra, other->y());
+                    }
+                }
+                span += extra;
+            }
+        }
+        const int shift =
+            gapLeft + std::max(0, (gapRight - gapLeft - span) / 2) - over.front()->x();
+        for (QWidget* widget : over) {
+            widget->move(widget->x() + shift, widget->y());
+        }
+    }
+}
+
+void QtFormView::applyStackingAndTabOrder() {
+    // An earlier control stacks above a later one: raise them last to first.
+    const auto& controls = form_.controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if (auto found = viewOf_.find(it->get());
+            found != viewOf_.end() && found->second->widget() != nullptr) {
+            found->second->widget()->raise();
+        }
+    }
+    std::vector<std::pair<int, QWidget*>> order;
+    for (const auto& owned : controls) {
+        auto found = viewOf_.find(owned.get());
+        if (found != viewOf_.end() && found->second->widget() != nullptr &&
+            found->second->widget()->focusPolicy() != Qt::NoFocus && owned->spec().tabIndex >= 0) {
+            order.emplace_back(owned->spec().tabIndex, found->second->widget());
+        }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    firstInTabOrder_ = order.empty() ? nullptr : order.front().second;
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    }
+}
+
+QWidget* QtFormView::widgetOf(const Control& control) const {
+    auto found = viewOf_.find(&control);
+    return found != viewOf_.end() ? found->second->widget() : nullptr;
+}
+
+FrameExtent QtFormView::frameExtent() const {
+    const QSize client = window_->clientArea()->size();
+    const QSize outer = window_->isVisible() || shownBefore_ ? window_->frameGeometry().size()
+                                                             : window_->sizeHint();
+    const auto twipsPerPixelX = binding_.screen().twipsPerPixelX;
+    const auto twipsPerPixelY = binding_.screen().twipsPerPixelY;
+    return FrameExtent{
+        static_cast<int>(std::lround((outer.width() - client.width()) * twipsPerPixelX)),
+        static_cast<int>(std::lround((outer.height() - client.height()) * twipsPerPixelY))};
+}
+
+void QtFormView::formChanged(Aspect aspect) {
+    switch (aspect) {
+        case Aspect::Visible:
+        case Aspect::WindowState:
+            if (!form_.visible()) {
+                window_->hide();
+            } else {
+                // Shown on the next turn of the event loop: a form shown
+                // minimized is hidden again by its resize event before that,
+                // and never flashes on the screen.
+                QMetaObject::invokeMethod(this, &QtFormView::showWindowState, Qt::QueuedConnection);
+            }
+            break;
+        case Aspect::Position:
+            window_->move(pixels(form_.left()), pixelsY(form_.top()));
+            break;
+        case Aspect::Caption:
+            window_->setWindowTitle(QString::fromStdString(form_.caption()));
+            break;
+        case Aspect::Focus:
+            showFocus();
+            break;
+        default:
+            break;
+    }
+}
+
+void QtFormView::showWindowState() {
+    if (!form_.loaded() || !form_.visible()) {
+        window_->hide();
+        return;
+    }
+    if (form_.windowState() == WindowState::Minimized) {
+        window_->showMinimized();
+        return;
+    }
+    Form* owner = form_.owner();
+    if (owner != nullptr && owner->modalChild() == &form_ && !window_->parentWidget()) {
+        auto* ownerView = dynamic_cast<QtFormView*>(owner->view());
+        if (ownerView != nullptr) {
+            // Modal over its owner only: the tray and other windows still work.
+            const Qt::WindowFlags flags = window_->windowFlags();
+            window_->setParent(ownerView->window(), flags);
+            window_->setWindowModality(Qt::WindowModal);
+            window_->move(pixels(form_.left()), pixelsY(form_.top()));
+        }
+    }
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
+    const bool first = !shownBefore_;
+    shownBefore_ = true;
+    if (activateWhenShown_ || first) {
+        activateWhenShown_ = false;
+        window_->raise();
+        window_->activateWindow();
+    }
+    if (form_.activeControl() != nullptr) {
+        showFocus();
+    } else if (first && firstInTabOrder_ != nullptr) {
+        // The first control in the Tab order has the focus.
+        firstInTabOrder_->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void QtFormView::showFocus() {
+    if (Control* active = form_.activeControl()) {
+        if (QWidget* widget = widgetOf(*active)) {
+            widget->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void QtFormView::bringToFront() {
+    if (window_->isVisible()) {
+        window_->raise();
+        window_->activateWindow();
+    } else {
+        activateWhenShown_ = true;
+    }
+}
+
+void QtFormView::controlChanged(Control& control, Aspect aspect) {
+    if (auto* item = dynamic_cast<MenuItem*>(&control)) {
+        if (auto found = actionOf_.find(item); found != actionOf_.end()) {
+            found->second->setEnabled(item->enabled());
+            if (aspect == Aspect::Caption && !item->isSeparator()) {
+                found->second->setText(QString::fromStdString(item->caption()));
+            }
+        }
+        if (popup_) {
+            for (QAction* action : popup_->actions()) {
+                if (action->objectName() == QString::fromStdString(item->name())) {
+                    action->setEnabled(item->enabled());
+                }
+            }
+        }
+        binding_.shell().tray().menuItemChanged(*item);
+        return;
+    }
+    if (auto found = viewOf_.find(&control); found != viewOf_.end()) {
+        found->second->show(aspect);
+    }
+}
+
+void QtFormView::popupMenu(MenuItem& menu, MenuItem* defaultItem) {
+    if (popup_) {
+        popup_->close();
+    }
+    auto* popup = new QMenu;
+    popup->setObjectName(QStringLiteral("popup_") + QString::fromStdString(menu.name()));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<QtFormView> guard(this);
+    for (MenuItem* item : menu.items()) {
+        if (item->isSeparator()) {
+            popup->addSeparator();
+            continue;
+        }
+        QAction* action = popup->addAction(QString::fromStdString(item->caption()));
+        action->setObjectName(QString::fromStdString(item->name()));
+        action->setEnabled(item->enabled());
+        if (item == defaultItem) {
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+        }
+        QObject::connect(action, &QAction::triggered, this, [guard, item] {
+            if (guard) {
+                item->userPickFromPopup();
+            }
+        });
+    }
+    popup_ = popup;
+    popup->popup(QCursor::pos());
+}
+
+}  // namespace platform::qt

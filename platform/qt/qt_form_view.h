@@ -1,0 +1,87 @@
+// The view of one loaded form: a FormWindow with a real widget for every
+// control, placed from the layout's twips. It shows the core's state after
+// each notice and reports what the user does; it decides nothing.
+#pragma once
+
+#include <QFont>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/form_view.h"
+#include "platform/qt/control_view.h"
+#include "platform/qt/form_window.h"
+
+class QAction;
+
+namespace platform {
+class Form;
+class MenuItem;
+}  // namespace platform
+
+namespace platform::qt {
+
+class QtBinding;
+
+class QtFormView : public QObject, public FormView {
+    Q_OBJECT
+
+  public:
+    QtFormView(QtBinding& binding, Form& form, std::int32_t window, std::int32_t icon);
+    ~QtFormView() override;
+    QtFormView(const QtFormView&) = delete;
+    QtFormView& operator=(const QtFormView&) = delete;
+
+    [[nodiscard]] std::int32_t windowHandle() const override { return windowHandle_; }
+    [[nodiscard]] std::int32_t iconHandle() const override { return iconHandle_; }
+    [[nodiscard]] FrameExtent frameExtent() const override;
+
+    void formChanged(Aspect aspect) override;
+    void controlChanged(Control& control, Aspect aspect) override;
+    void popupMenu(MenuItem& menu, MenuItem* defaultItem) override;
+
+    [[nodiscard]] Form& form() const { return form_; }
+    [[nodiscard]] FormWindow* window() const { return window_; }
+    // The widget that shows a control (null for a timer).
+    [[nodiscard]] QWidget* widgetOf(const Control& control) const;
+    // The popup menu the program opened, while it is open.
+    [[nodiscard]] QMenu* openPopup() const { return popup_; }
+    // Raises and activates the window; a hidden one is activated when shown.
+    void bringToFront();
+
+  private:
+    void buildControls();
+    void buildMenuBar();
+    void placeControls();
+    void fitCaptions();
+    [[nodiscard]] bool captionsFit() const;
+    // A control's rectangle in the client area, in pixels, at a given size.
+    [[nodiscard]] QRect clientRect(const Control& control, QSize size) const;
+    [[nodiscard]] bool overlapsOthers(const Control& grown, QSize size) const;
+    void placeOverCaptionGaps();
+    void applyStackingAndTabOrder();
+    void showWindowState();
+    void showFocus();
+    [[nodiscard]] int pixels(int twips) const;
+    [[nodiscard]] int pixelsY(int twips) const;
+
+    QtBinding& binding_;
+    Form& form_;
+    std::int32_t windowHandle_;
+    std::int32_t iconHandle_;
+    QPointer<FormWindow> window_;
+    std::vector<std::unique_ptr<ControlView>> views_;
+    std::map<const Control*, ControlView*> viewOf_;
+    std::map<const MenuItem*, QAction*> actionOf_;
+    std::map<const MenuItem*, QMenu*> submenuOf_;
+    QPointer<QMenu> popup_;
+    QPointer<QWidget> firstInTabOrder_;
+    bool activateWhenShown_ = false;
+    bool shownBefore_ = false;
+};
+
+}  // namespace platform::qt

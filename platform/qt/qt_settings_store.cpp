@@ -1,0 +1,130 @@
+#include "platform/qt/qt_settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringDecoder>
+
+namespace platform::qt {
+
+namespace {
+
+QString settingsKey(const std::string& section, const std::string& key) {
+    return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(key);
+}
+
+// QSettings reads nearly anything as INI; a file with NUL bytes or text that
+// is not UTF-8 was written by something else, and is kept rather than redone.
+bool looksLikeText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    (void)QString(utf8(bytes));
+    return !bytes.contains('\0') && !utf8.hasError();
+}
+
+}  // namespace
+
+QtSettingsStore::QtSettingsStore(QString folder)
+    : folder_(folder.isEmpty() ? userConfigFolder() : std::move(folder)) {}
+
+QString QtSettingsStore::userConfigFolder() {
+    QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured)) {
+        return configured;
+    }
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+QString QtSettingsStore::filePath(const std::string& application) const {
+    return folder_ + QLatin1Char('/') + QString::fromStdString(application) +
+           QStringLiteral(".conf");
+}
+
+bool QtSettingsStore::unusable(const std::string& application) {
+    if (auto known = unusable_.find(application); known != unusable_.end()) {
+        return known->second;
+    }
+    QFileInfo file(filePath(application));
+    bool damaged = false;
+    if (file.exists() || file.isSymLink()) {
+        QSettings settings(file.filePath(), QSettings::IniFormat);
+        damaged = !file.isFile() || !file.isReadable() || settings.status() != QSettings::NoError ||
+                  !looksLikeText(file.filePath());
+    }
+    unusable_[application] = damaged;
+    return damaged;
+}
+
+std::optional<std::string> QtSettingsStore::read(const std::string& application,
+                                                 const std::string& section,
+                                                 const std::string& key) {
+    if (auto found = pending_.find(Key{application, section, key}); found != pending_.end()) {
+        return found->second;
+    }
+    if (unusable(application)) {
+        return std::nullopt;
+    }
+    QSettings settings(filePath(application), QSettings::IniFormat);
+    QVariant value = settings.value(settingsKey(section, key));
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return value.toString().toStdString();
+}
+
+void QtSettingsStore::write(const std::string& application, const std::string& section,
+                            const std::string& key, const std::string& value) {
+    pending_[Key{application, section, key}] = value;
+}
+
+std::optional<std::string> QtSettingsStore::flush() {
+    std::set<std::string> applications;
+    for (const auto& entry : pending_) {
+        applications.insert(std::get<0>(entry.first));
+    }
+    std::optional<std::string> failure;
+    for (const std::string& application : applications) {
+        if (auto problem = flushApplication(application); problem && !failure) {
+            failure = problem;
+        }
+    }
+    pending_.clear();
+    return failure;
+}
+
+std::optional<std::string> QtSettingsStore::flushApplication(const std::string& application) {
+    const QString path = filePath(application);
+    QFileInfo file(path);
+    if (unusable(application) && file.isFile()) {
+        // Keep what could not be read rather than lose it to the new values.
+        const QString keep = path + QStringLiteral(".damaged");
+        QFile::remove(keep);
+        if (!QFile::rename(path, keep)) {
+            return "could not set aside the unreadable file " + path.toStdString();
+        }
+        unusable_[application] = false;
+    }
+    if (!QDir().mkpath(file.absolutePath())) {
+        return "could not create the folder " + file.absolutePath().toStdString();
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setAtomicSyncRequired(true);
+    for (const auto& [key, value] : pending_) {
+        if (std::get<0>(key) == application) {
+            settings.setValue(settingsKey(std::get<1>(key), std::get<2>(key)),
+                              QString::fromStdString(value));
+        }
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        return "could not write " + path.toStdString();
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,288 @@
+#include "platform/qt/qt_tray.h"
+
+#include <xcb/xcb.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QMenu>
+#include <cstdlib>
+
+#include "platform/form.h"
+#include "platform/qt/program_icon.h"
+#include "platform/qt/qt_binding.h"
+
+namespace platform::qt {
+
+namespace {
+
+const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
+constexpr int PollMilliseconds = 1000;
+
+constexpr std::intptr_t WM_LBUTTONUP = 0x202;
+constexpr std::intptr_t WM_LBUTTONDBLCLK = 0x203;
+constexpr std::intptr_t WM_RBUTTONUP = 0x205;
+constexpr std::intptr_t WM_MBUTTONUP = 0x208;
+
+// Qt settles on one tray protocol for the whole process when it makes its
+// first icon; later icons use the same one.
+std::optional<bool> chosenProtocolIsStatusNotifier;
+
+// The X screen of $DISPLAY (":0.1" is screen 1), whose tray selection counts.
+int displayScreenNumber() {
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const auto colon = display.lastIndexOf(QLatin1Char(':'));
+    const auto dot = display.indexOf(QLatin1Char('.'), colon + 1);
+    if (colon < 0 || dot < 0) {
+        return 0;
+    }
+    bool ok = false;
+    int screen = display.mid(dot + 1).toInt(&ok);
+    return ok ? screen : 0;
+}
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }  // NOLINT: xcb replies are malloc'd
+};
+
+}  // namespace
+
+QtTray::QtTray(QtBinding& binding, QObject* parent) : QObject(parent), binding_(binding) {
+    poll_.setInterval(PollMilliseconds);
+    connect(&poll_, &QTimer::timeout, this, &QtTray::checkHosts);
+}
+
+QtTray::~QtTray() = default;
+
+bool QtTray::add(const NotifyIconFields& fields) {
+    if (registered_) {
+        return false;
+    }
+    registered_ = true;
+    fields_ = fields;
+    watchForHosts();
+    checkHosts();
+    return true;
+}
+
+bool QtTray::remove(const NotifyIconFields& fields) {
+    if (!registered_ || fields.hWnd != fields_.hWnd || fields.uID != fields_.uID) {
+        return false;
+    }
+    registered_ = false;
+    poll_.stop();
+    if (icon_) {
+        icon_->hide();
+        icon_.reset();
+    }
+    hostMenu_.reset();
+    delete watcher_;
+    watcher_ = nullptr;
+    return true;
+}
+
+void QtTray::watchForHosts() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && watcher_ == nullptr) {
+        watcher_ = new QDBusServiceWatcher(WatcherService, bus,
+                                           QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                [this](const QString&, const QString&, const QString& newOwner) {
+                    watcherOwner_ = newOwner;
+                    statusNotifierHost_ = false;
+                    askStatusNotifierWatcher();
+                    checkHosts();
+                });
+        if (auto* daemon = bus.interface()) {
+            watcherOwner_ = daemon->serviceOwner(WatcherService).value();
+        }
+        askStatusNotifierWatcher();
+    }
+    poll_.start();
+}
+
+void QtTray::askStatusNotifierWatcher() {
+    // Qt uses the bus protocol only when the watcher says a host is there.
+    if (watcherOwner_.isEmpty()) {
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        WatcherService, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    call << WatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    auto* pending = new QDBusPendingCallWatcher(
+        QDBusConnection::sessionBus().asyncCall(call, PollMilliseconds), this);
+    const QString askedOwner = watcherOwner_;
+    connect(pending, &QDBusPendingCallWatcher::finished, this,
+            [this, askedOwner](QDBusPendingCallWatcher* answered) {
+                QDBusPendingReply<QDBusVariant> reply = *answered;
+                answered->deleteLater();
+                if (askedOwner != watcherOwner_) {
+                    return;
+                }
+                statusNotifierHost_ = !reply.isError() && reply.value().variant().toBool();
+                checkHosts();
+            });
+}
+
+QString QtTray::xembedTrayOwner() const {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) {
+        return {};
+    }
+    xcb_connection_t* connection = x11->connection();
+    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(displayScreenNumber());
+    std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.constData()),
+        nullptr));
+    if (!atom) {
+        return {};
+    }
+    std::unique_ptr<xcb_get_selection_owner_reply_t, FreeReply> owner(xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
+    if (!owner || owner->owner == XCB_NONE) {
+        return {};
+    }
+    return QStringLiteral("x:") + QString::number(owner->owner);
+}
+
+void QtTray::checkHosts() {
+    if (!registered_) {
+        return;
+    }
+    if (!watcherOwner_.isEmpty() && !statusNotifierHost_) {
+        askStatusNotifierWatcher();
+    }
+    const QString busHost =
+        statusNotifierHost_ ? QStringLiteral("sni:") + watcherOwner_ : QString();
+    const QString xHost = xembedTrayOwner();
+    if (!icon_) {
+        if (busHost.isEmpty() && xHost.isEmpty()) {
+            return;
+        }
+        showIcon();
+        hostSeen_ = statusNotifier_ ? busHost : xHost;
+        return;
+    }
+    const QString host = statusNotifier_ ? busHost : xHost;
+    if (!host.isEmpty() && host != hostSeen_) {
+        // A new host (or the same one restarted) knows nothing of the icon.
+        icon_->hide();
+        icon_->show();
+    }
+    hostSeen_ = host;
+}
+
+void QtTray::showIcon() {
+    if (!chosenProtocolIsStatusNotifier) {
+        chosenProtocolIsStatusNotifier = statusNotifierHost_;
+    }
+    statusNotifier_ = *chosenProtocolIsStatusNotifier;
+    icon_ = std::make_unique<QSystemTrayIcon>(programIcon());
+    icon_->setToolTip(QString::fromLatin1(fields_.tip.c_str()));
+    connect(icon_.get(), &QSystemTrayIcon::activated, this, &QtTray::activate);
+    if (statusNotifier_) {
+        // Such hosts draw the menu themselves from the one the icon exports; an
+        // XEmbed icon gets none, or Qt would open it beside the program's own.
+        buildHostMenu();
+        icon_->setContextMenu(hostMenu_.get());
+    }
+    icon_->show();
+}
+
+void QtTray::activate(QSystemTrayIcon::ActivationReason reason) {
+    std::intptr_t mouseMessage = 0;
+    switch (reason) {
+        case QSystemTrayIcon::Trigger:
+            mouseMessage = WM_LBUTTONUP;
+            break;
+        case QSystemTrayIcon::DoubleClick:
+            mouseMessage = WM_LBUTTONDBLCLK;
+            break;
+        case QSystemTrayIcon::Context:
+            mouseMessage = WM_RBUTTONUP;
+            break;
+        case QSystemTrayIcon::MiddleClick:
+            mouseMessage = WM_MBUTTONUP;
+            break;
+        case QSystemTrayIcon::Unknown:
+            return;
+    }
+    if (!registered_) {
+        return;
+    }
+    if (Form* form = binding_.formByHandle(fields_.hWnd)) {
+        form->windowMessage(fields_.uCallbackMessage, fields_.uID, mouseMessage);
+    }
+}
+
+MenuItem* QtTray::trayMenuOf() const {
+    // The tray menu is the owning form's first menu; its first item is the
+    // default, as when the program pops it up itself.
+    Form* form = binding_.formByHandle(fields_.hWnd);
+    if (form == nullptr) {
+        return nullptr;
+    }
+    auto bar = form->menuBar();
+    return bar.empty() ? nullptr : bar.front();
+}
+
+void QtTray::buildHostMenu() {
+    hostMenu_ = std::make_unique<QMenu>();
+    MenuItem* menu = trayMenuOf();
+    if (menu == nullptr) {
+        return;
+    }
+    bool first = true;
+    for (MenuItem* item : menu->items()) {
+        if (item->isSeparator()) {
+            hostMenu_->addSeparator();
+            continue;
+        }
+        QAction* action = hostMenu_->addAction(QString::fromStdString(item->caption()));
+        action->setObjectName(QString::fromStdString(item->name()));
+        if (first) {
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+            first = false;
+        }
+        const std::int32_t window = fields_.hWnd;
+        const std::string name = item->name();
+        connect(action, &QAction::triggered, this, [this, window, name] {
+            // Look the item up again: the form may have gone meanwhile.
+            if (Form* form = binding_.formByHandle(window)) {
+                form->menu(name).userPickFromPopup();
+            }
+        });
+    }
+    connect(hostMenu_.get(), &QMenu::aboutToShow, this, &QtTray::refreshHostMenu);
+    refreshHostMenu();
+}
+
+void QtTray::refreshHostMenu() {
+    Form* form = binding_.formByHandle(fields_.hWnd);
+    if (!hostMenu_ || form == nullptr) {
+        return;
+    }
+    for (QAction* action : hostMenu_->actions()) {
+        if (!action->isSeparator()) {
+            action->setEnabled(form->menu(action->objectName().toStdString()).enabled());
+        }
+    }
+}
+
+void QtTray::menuItemChanged(MenuItem& item) {
+    if (hostMenu_ && item.form().hWnd() == fields_.hWnd) {
+        refreshHostMenu();
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,78 @@
+// The notification-area icon on Linux, through QSystemTrayIcon, for both kinds
+// of tray: StatusNotifierItem hosts on the session bus and XEmbed trays on X11.
+// Qt picks the protocol once, when the first icon is made, so the icon is made
+// only when a host is there; it comes back whenever a host (re)appears.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+
+#include "platform/notify_icon_fields.h"
+
+class QDBusServiceWatcher;
+class QMenu;
+
+namespace platform {
+class MenuItem;
+}
+
+namespace platform::qt {
+
+class QtBinding;
+
+class QtTray : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit QtTray(QtBinding& binding, QObject* parent = nullptr);
+    ~QtTray() override;
+    QtTray(const QtTray&) = delete;
+    QtTray& operator=(const QtTray&) = delete;
+
+    // NIM_ADD and NIM_DELETE. Adding an icon that is there, or removing one
+    // that is not, fails.
+    bool add(const NotifyIconFields& fields);
+    bool remove(const NotifyIconFields& fields);
+
+    [[nodiscard]] bool registered() const { return registered_; }
+    // The icon is on show in a tray host.
+    [[nodiscard]] bool shown() const { return icon_ != nullptr && icon_->isVisible(); }
+    [[nodiscard]] bool usesStatusNotifier() const { return statusNotifier_; }
+
+    // A click on the icon, as the tray host reports it: sent to the owning
+    // form as the registered callback message with the mouse message number.
+    void activate(QSystemTrayIcon::ActivationReason reason);
+
+    // A menu item of the owning form changed: the menu that a StatusNotifier
+    // host draws shows it too.
+    void menuItemChanged(MenuItem& item);
+
+  private:
+    void watchForHosts();
+    void checkHosts();
+    void askStatusNotifierWatcher();
+    [[nodiscard]] QString xembedTrayOwner() const;
+    void showIcon();
+    void buildHostMenu();
+    void refreshHostMenu();
+    [[nodiscard]] MenuItem* trayMenuOf() const;
+
+    QtBinding& binding_;
+    bool registered_ = false;
+    NotifyIconFields fields_{};
+    std::unique_ptr<QSystemTrayIcon> icon_;
+    std::unique_ptr<QMenu> hostMenu_;
+    bool statusNotifier_ = false;
+    QTimer poll_;
+    QDBusServiceWatcher* watcher_ = nullptr;
+    QString watcherOwner_;
+    bool statusNotifierHost_ = false;
+    QString hostSeen_;
+};
+
+}  // namespace platform::qt
