@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The real program with a StatusNotifier host on a private session bus and no
+# XEmbed tray: the icon registers with a watcher that comes after the program
+# and again with a restarted one; activating it empties GTK's recent list; the
+# host draws the program's menu, with Options greyed while the window is
+# open; and Exit from that menu writes the settings and ends the program.
+# Usage: status_notifier_smoke_test.sh <wisplet program>
+set -euo pipefail
+program=$1
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=private_desktop.sh
+source "$here/private_desktop.sh"
+
+work=$(mktemp -d)
+cleanup() {
+    desktop_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/config" "$work/data"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_RUNTIME_DIR="$work/runtime" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+items="$work/items.log"
+touch "$items"
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/wisplet.log" ] && sed 's/^/  wisplet: /' "$work/wisplet.log" >&2
+    exit 1
+}
+
+start_watcher() {
+    /usr/bin/python3 "$here/status_notifier_watcher.py" "$items" &
+    watcher_pid=$!
+    desktop_pids+=("$watcher_pid")
+}
+
+item() { /usr/bin/python3 "$here/status_notifier_item.py" "$service" "$@"; }
+
+desktop_start_display
+desktop_start_bus
+desktop_seed_recent 2
+
+"$program" >"$work/wisplet.log" 2>&1 &
+wisplet_pid=$!
+desktop_pids+=("$wisplet_pid")
+sleep 1
+start_watcher
+desktop_wait_for '[ -s "$items" ]' 10 || fail "the icon did not register with a watcher that came later"
+service=$(tail -n 1 "$items")
+echo "ok: the icon registers with a watcher that starts after the program"
+
+item activate
+desktop_wait_for '[ "$(desktop_count_recent)" = 0 ]' 10 || fail "activating the icon did not empty the list"
+echo "ok: activating the icon empties GTK's recent list"
+
+menu=$(item menu)
+[ "$(head -n 1 <<<"$menu")" = "Wisplet enabled" ] || fail "unexpected menu: $menu"
+grep -qx "Options enabled" <<<"$menu" || fail "Options is not offered: $menu"
+item click Options
+desktop_wait_for 'desktop_window_shown Wisplet' 5 || fail "Options did not open the window"
+desktop_wait_for '[ "$(item menu | grep Options)" = "Options disabled" ]' 5 ||
+    fail "Options is not greyed in the host's menu while the window is open"
+echo "ok: the host's menu opens the options window and greys Options meanwhile"
+
+lines=$(wc -l <"$items")
+kill "$watcher_pid" && wait "$watcher_pid" 2>/dev/null || true
+desktop_forget "$watcher_pid"
+start_watcher
+desktop_wait_for '[ "$(wc -l <"$items")" -gt "$lines" ]' 10 ||
+    fail "the icon did not register again with a restarted watcher"
+service=$(tail -n 1 "$items")
+echo "ok: the icon registers again when the watcher restarts"
+
+item click Exit
+desktop_wait_for "! kill -0 $wisplet_pid" 10 || fail "Exit did not end the program"
+wait "$wisplet_pid" || fail "the program ended with status $?"
+desktop_forget "$wisplet_pid"
+grep -qx 'optDDouble=True' "$XDG_CONFIG_HOME/Brantwick.conf" || fail "the settings were not written"
+echo "ok: Exit from the host's menu writes the settings and ends the program"
