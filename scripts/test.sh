@@ -6,3 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/debian-packages.sh test
 cmake --workflow --preset ci --fresh
+cmake --workflow --preset win32 --fresh

@@ -15,6 +15,13 @@ wine_environment() {
   export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
   export HOME="$WINEPREFIX.home"
   mkdir -p "$HOME"
+  # The desktop's opener, as Wine's browser bridge calls it, only records.
+  mkdir -p "$session_dir/bin"
+  for opener in xdg-open xdg-email; do
+    printf '#!/bin/sh\necho "$*" >> "%s/opened"\n' "$session_dir" >"$session_dir/bin/$opener"
+    chmod +x "$session_dir/bin/$opener"
+  done
+  export PATH="$session_dir/bin:$PATH"
   unset WAYLAND_DISPLAY
 }
 
@@ -49,11 +56,26 @@ start_session() {
   done
   export DISPLAY=":$(head -n1 "$session_dir/display")"
   if [ "${2:-}" = tray ]; then
-    trayer --edge top --align right --widthtype request --height 32 --SetDockType true \
-      --transparent false >"$session_dir/trayer.log" 2>&1 &
-    trayer_pid=$!
-    wait_for "the tray host" tray_panel >/dev/null
+    start_tray_host || start_tray_host || fail "the tray host did not start: $(cat "$session_dir/trayer.log")"
   fi
+}
+
+# Starts trayer and waits for its panel; on failure stops it again.
+start_tray_host() {
+  trayer --edge top --align right --widthtype request --height 32 --SetDockType true \
+    --transparent false >"$session_dir/trayer.log" 2>&1 &
+  trayer_pid=$!
+  local tries=0
+  until tray_panel >/dev/null; do
+    tries=$((tries + 1))
+    if [ "$tries" -ge 40 ]; then
+      kill "$trayer_pid" 2>/dev/null || true
+      wait "$trayer_pid" 2>/dev/null || true
+      trayer_pid=""
+      return 1
+    fi
+    sleep 0.2
+  done
 }
 
 fail() {
@@ -98,4 +120,131 @@ icon_centre() {
 
 click_at() {
   xdotool mousemove "$1" "$2" sleep 0.2 click "${3:-1}"
+}
+
+# --- The program under test -------------------------------------------------
+
+settings_key='HKCU\Software\Brantwick\Wisplet'
+recent_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\RecentDocs'
+wisplet_pid=""
+
+# install_program WISPLET_EXE PROBE_EXE README: the program in C:\Wisplet with
+# its read-me, as a user installs it.
+install_program() {
+  mkdir -p "$WINEPREFIX/drive_c/Wisplet"
+  cp "$1" "$WINEPREFIX/drive_c/Wisplet/wisplet.exe"
+  cp "$3" "$WINEPREFIX/drive_c/Wisplet/Readme.txt"
+  probe_exe="$2"
+  wine reg delete "$settings_key" /f >/dev/null 2>&1 || true
+}
+
+probe() {
+  wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'
+}
+
+start_wisplet() {
+  (cd "$WINEPREFIX/drive_c/Wisplet" && exec wine 'C:\Wisplet\wisplet.exe') &
+  wisplet_pid=$!
+  wait_for "the tray icon" docked_icon >/dev/null
+}
+
+wisplet_running() {
+  kill -0 "$wisplet_pid" 2>/dev/null
+}
+
+wait_for_exit() {
+  wait_for "Wisplet to end" eval '! wisplet_running'
+  wait "$wisplet_pid" || fail "Wisplet ended with status $?"
+}
+
+# setting NAME: the stored text, or nothing when the value is missing.
+setting() {
+  wine reg query "$settings_key" /v "$1" 2>/dev/null | tr -d '\r' |
+    sed -nE "s/^ +$1 +REG_SZ +(.*)$/\1/p"
+}
+
+expect_setting() {
+  local actual
+  actual="$(setting "$1")"
+  [ "$actual" = "$2" ] || fail "setting $1 is '$actual', expected '$2'"
+}
+
+seed_recent_docs() {
+  wine reg add "$recent_key" /v MRUListEx /t REG_BINARY /d 00 /f >/dev/null
+  recent_docs_listed || fail "could not seed the recent documents"
+}
+
+recent_docs_listed() {
+  wine reg query "$recent_key" >/dev/null 2>&1
+}
+
+window_is() {
+  probe window "$1" | grep -q "$2"
+}
+
+click_control() {
+  local point
+  point="$(probe control "$1" "$2")" || fail "no control '$2' in '$1'"
+  # shellcheck disable=SC2086
+  click_at $point
+}
+
+# The tray menu: right click on the icon, then the menu window's rectangle.
+open_tray_menu() {
+  local x y
+  read -r x y < <(icon_centre)
+  click_at "$x" "$y" 3
+  wait_for "the tray menu" popup_menu >/dev/null
+}
+
+# A mapped popup window of the program: the open menu, "w h x y".
+popup_menu() {
+  xwininfo -root -children | grep '(has no name): ("wisplet.exe"' |
+    grep -vE ' 1x1\+' | sed -nE 's/.* ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) .*/\1 \2 \3 \4/p' |
+    while read -r w h x y; do
+      [ "$h" -gt 20 ] && echo "$w $h $x $y"
+    done | head -n1 | grep .
+}
+
+# The text lines of the open menu, top to bottom: "top bottom width", where
+# width is the inked width in pixels: a caption drawn bold is wider.
+menu_lines() {
+  local w h x y
+  read -r w h x y < <(popup_menu)
+  import -window root -crop "${w}x${h}+${x}+${y}" "$session_dir/menu.png"
+  [ -z "${WISPLET_KEEP_SHOTS:-}" ] || cp "$session_dir/menu.png" "$WISPLET_KEEP_SHOTS/menu-$(date +%s%N).png"
+  convert "$session_dir/menu.png" -colorspace gray -depth 8 txt:- |
+    sed -nE 's/^([0-9]+),([0-9]+):.*gray\(([0-9]+)\).*/\1 \2 \3/p' |
+    awk -v width="$w" -v height="$h" '
+      $1 >= 3 && $1 < width - 3 && $3 < 200 { count[$2]++; column[$2, $1] = 1 }
+      END {
+        inline = 0; gap = 0
+        for (row = 2; row < height - 2; ++row) {
+          text = count[row] > 0 && count[row] < 0.6 * width
+          if (text) {
+            if (!inline) { inline = 1; top = row; left = width; right = 0 }
+            bottom = row; gap = 0
+            for (col = 0; col < width; ++col) {
+              if (column[row, col] && col < left) left = col
+              if (column[row, col] && col > right) right = col
+            }
+          } else if (inline && ++gap > 2) {
+            inline = 0; printf "%d %d %d\n", top, bottom, right - left + 1
+          }
+        }
+        if (inline) printf "%d %d %d\n", top, bottom, right - left + 1
+      }' | awk -v y="$y" '{ printf "%d %d %s\n", $1 + y, $2 + y, $3 }'
+}
+
+# pick_menu_line N: clicks the N-th text line (1 first) of the open menu.
+pick_menu_line() {
+  local w h x y top bottom
+  read -r w h x y < <(popup_menu)
+  read -r top bottom _ < <(menu_lines | sed -n "${1}p")
+  click_at $((x + w / 2)) $(((top + bottom) / 2))
+  wait_for "the menu to close" eval '! popup_menu >/dev/null'
+}
+
+opened_targets() {
+  cat "$session_dir/opened" 2>/dev/null || true
 }

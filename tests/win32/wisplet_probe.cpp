@@ -3,8 +3,9 @@
 // another program would send (WM_CLOSE, the taskbar's "TaskbarCreated").
 // Prints its findings on standard output; exits 1 when what it looks for is
 // not there.
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstring>
@@ -117,6 +118,14 @@ BOOL CALLBACK printToolTip(HWND window, LPARAM) {
     return TRUE;
 }
 
+BOOL CALLBACK closeMatching(HWND window, LPARAM data) {
+    const auto* part = reinterpret_cast<const std::wstring*>(data);
+    if (IsWindowVisible(window) && textOf(window).find(*part) != std::wstring::npos) {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    return TRUE;
+}
+
 int listWindows() {
     EnumWindows(printWindow, 0);
     return 0;
@@ -128,10 +137,12 @@ int toolTips() {
 }
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: wisplet_probe window TITLE | control TITLE TEXT | checked TITLE TEXT |\n"
-                 "       text TITLE CLASS | minimize-box TITLE | close TITLE |\n"
-                 "       end-session TITLE | taskbar-created | drop-icon | windows | tooltips\n");
+    std::fprintf(
+        stderr,
+        "usage: wisplet_probe window TITLE | control TITLE TEXT | checked TITLE TEXT |\n"
+        "       text TITLE CLASS | minimize-box TITLE | menu-bar TITLE | close TITLE |\n"
+        "       close-any TEXT | end-session TITLE | taskbar-created | drop-icon | windows |\n"
+        "       tooltips\n");
     return 2;
 }
 
@@ -164,6 +175,12 @@ int main(int argc, char** argv) {
     if (argc < 3) {
         return usage();
     }
+    if (command == "close-any") {
+        // Any program's windows whose title holds the text.
+        std::wstring part = wide(argv[2]);
+        EnumWindows(closeMatching, reinterpret_cast<LPARAM>(&part));
+        return 0;
+    }
     HWND window = form(argv[2]);
     if (window == nullptr) {
         std::printf("no window\n");
@@ -174,6 +191,13 @@ int main(int argc, char** argv) {
     }
     if (command == "minimize-box") {
         return titleButton(window, HTMINBUTTON);
+    }
+    if (command == "menu-bar") {
+        // The first menu of the bar, just above the client area.
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        std::printf("%ld %ld\n", origin.x + 12, origin.y - GetSystemMetrics(SM_CYMENU) / 2);
+        return 0;
     }
     if (command == "close") {
         return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The options window with a real mouse and keyboard: it opens from the tray
+# menu, the minutes box takes digits only, its Up key and the spinner step,
+# OK keeps the choice, Cancel restores the stored mode, the minimize box sends
+# the window back to the tray, Enter and Esc answer OK and Cancel, and the
+# File menu's Exit writes what the window holds.
+# Usage: e2e_options_window.sh PREFIX WISPLET_EXE PROBE_EXE README
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/wine_session.sh"
+start_session "$1" tray
+install_program "$2" "$3" "$4"
+start_wisplet
+every='Every:              minute(s)'
+double='Only on Double Click of System Tray icon '
+
+open_options() {
+  open_tray_menu
+  pick_menu_line 2
+  wait_for "the options window" window_is Wisplet visible=1
+}
+
+expect_box() {
+  local text
+  text="$(probe text Wisplet Edit)"
+  [ "$text" = "$1" ] || fail "the minutes box shows '$text', expected '$1'"
+}
+
+expect_checked() {
+  [ "$(probe checked Wisplet "$1")" = 1 ] || fail "'$1' is not chosen"
+}
+
+echo "the window opens from the tray menu, in front"
+open_options
+window_is Wisplet foreground=1 || fail "the options window is not in front"
+
+echo "the minutes box takes digits only; Up and the spinner step the number"
+click_control Wisplet "$every"
+wait_for "the timed mode" expect_checked "$every"
+click_control Wisplet Edit
+xdotool key End BackSpace BackSpace type --delay 80 'x4'
+wait_for "the typed digit" expect_box 4
+xdotool key Up
+wait_for "Up to step" expect_box 5
+read -r sx sy < <(probe control Wisplet ScrollBar)
+click_at "$sx" "$((sy - 4))"  # the upper arrow
+wait_for "the spinner to step" expect_box 6
+
+echo "OK keeps the window's values and sends it to the tray"
+click_control Wisplet '&Okay'
+wait_for "the window to hide" window_is Wisplet visible=0
+open_options
+expect_box 6
+expect_checked "$every"
+
+echo "Cancel restores the stored mode and keeps the minutes"
+click_control Wisplet '&Cancel'
+wait_for "the window to hide" window_is Wisplet visible=0
+open_options
+expect_checked "$double"
+expect_box 6
+
+echo "the minimize box sends the window to the tray"
+# shellcheck disable=SC2046
+click_at $(probe minimize-box Wisplet)
+wait_for "the window to hide" window_is Wisplet visible=0
+
+echo "Enter answers OK and Esc answers Cancel"
+open_options
+click_control Wisplet Edit
+xdotool key Return
+wait_for "Enter to close the window" window_is Wisplet visible=0
+open_options
+click_control Wisplet Edit
+xdotool key Escape
+wait_for "Esc to close the window" window_is Wisplet visible=0
+
+echo "the File menu's Exit ends the program and writes the window's values"
+open_options
+click_control Wisplet "$every"
+wait_for "the timed mode" expect_checked "$every"
+# shellcheck disable=SC2046
+click_at $(probe menu-bar Wisplet)
+wait_for "the File menu" popup_menu >/dev/null
+pick_menu_line 3
+wait_for_exit
+expect_setting txtDocs 6
+expect_setting optDMinutes True
+expect_setting optDDouble False
+echo "PASS"
