@@ -157,7 +157,7 @@ void Win32FormView::sizeToCaption(const Label& label) {
     HWND child = windowOf(label);
     std::wstring caption = toWide(label.caption());
     HDC context = GetDC(child);
-    auto font = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0));
+    auto* font = fromParameter<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0));
     HGDIOBJ previous = SelectObject(context, font);
     RECT extent{0, 0, 0, 0};
     DrawTextW(context, caption.c_str(), static_cast<int>(caption.size()), &extent,

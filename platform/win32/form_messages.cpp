@@ -84,7 +84,7 @@ LRESULT Win32FormView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT Win32FormView::onCommand(WPARAM wParam, LPARAM lParam) {
     int id = LOWORD(wParam);
     int code = HIWORD(wParam);
-    auto from = reinterpret_cast<HWND>(lParam);
+    auto* from = fromParameter<HWND>(lParam);
     if (from == nullptr) {
         if (code != 0) {
             return 0;  // no accelerators
@@ -125,7 +125,7 @@ void Win32FormView::reportEdit(TextBox& box, HWND edit) {
 }
 
 void Win32FormView::onVerticalScroll(WPARAM wParam, LPARAM lParam) {
-    auto* bar = dynamic_cast<VScrollBar*>(controlOfWindow(reinterpret_cast<HWND>(lParam)));
+    auto* bar = dynamic_cast<VScrollBar*>(controlOfWindow(fromParameter<HWND>(lParam)));
     if (bar == nullptr) {
         return;
     }
@@ -148,11 +148,11 @@ void Win32FormView::onVerticalScroll(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Win32FormView::onControlColour(WPARAM wParam, LPARAM lParam) {
-    const Control* control = controlOfWindow(reinterpret_cast<HWND>(lParam));
+    const Control* control = controlOfWindow(fromParameter<HWND>(lParam));
     if (control == nullptr || !control->spec().foreColor) {
         return DefWindowProcW(window_, WM_CTLCOLORSTATIC, wParam, lParam);
     }
-    auto context = reinterpret_cast<HDC>(wParam);
+    auto* context = fromParameter<HDC>(static_cast<std::intptr_t>(wParam));
     const Rgb& colour = *control->spec().foreColor;
     SetTextColor(context, RGB(colour.red, colour.green, colour.blue));
     SetBkMode(context, TRANSPARENT);
@@ -160,7 +160,8 @@ LRESULT Win32FormView::onControlColour(WPARAM wParam, LPARAM lParam) {
 }
 
 bool Win32FormView::onSetCursor(WPARAM wParam, LPARAM lParam) {
-    const Control* control = controlOfWindow(reinterpret_cast<HWND>(wParam));
+    const Control* control =
+        controlOfWindow(fromParameter<HWND>(static_cast<std::intptr_t>(wParam)));
     if (control == nullptr || !control->spec().mousePointer || LOWORD(lParam) != HTCLIENT) {
         return false;
     }

@@ -22,7 +22,7 @@ std::int16_t shiftState() {
 
 LRESULT CALLBACK textBoxEditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR /*id*/, DWORD_PTR data) {
-    auto* box = reinterpret_cast<TextBox*>(data);
+    auto* box = fromParameter<TextBox*>(static_cast<std::intptr_t>(data));
     switch (message) {
         case WM_KEYDOWN: {
             std::int16_t code = box->userKeyDown(static_cast<std::int16_t>(wParam), shiftState());

@@ -94,10 +94,10 @@ Win32FormView* Win32Platform::viewOf(HWND window) const {
     if (window == nullptr || GetClassLongPtrW(window, GCW_ATOM) != windowClass_) {
         return nullptr;
     }
-    return reinterpret_cast<Win32FormView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return fromParameter<Win32FormView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-bool Win32Platform::routeDialogMessage(MSG& message) {
+bool Win32Platform::routeDialogMessage(MSG& message) const {
     HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     Win32FormView* view = viewOf(root);
     if (view == nullptr) {

@@ -51,7 +51,7 @@ class Win32Platform : public Binding {
   private:
     // Enter, Esc and Tab go to the form; the rest of the keyboard interface
     // of a dialog (access keys, arrows between options) is the system's.
-    bool routeDialogMessage(MSG& message);
+    bool routeDialogMessage(MSG& message) const;
 
     HINSTANCE instance_;
     ATOM windowClass_ = 0;

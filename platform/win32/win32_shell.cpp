@@ -17,7 +17,7 @@ static_assert(sizeof(NOTIFYICONDATAA) >= NOTIFYICONDATAA_V1_SIZE);
 static_assert(sizeof(HWND) == 4, "the record holds 32-bit window and icon handles");
 
 HWND windowFromHandle(std::int32_t handle) {
-    return reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
+    return fromParameter<HWND>(handle);
 }
 
 std::int32_t handleOf(HWND window) {

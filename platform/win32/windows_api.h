@@ -8,3 +8,16 @@
 #include "platform/shell_functions.h"
 
 #include <windows.h>
+
+#include <cstdint>
+
+namespace platform::win32 {
+
+// Handles and pointers travel through message parameters and window data as
+// integers; this is the one place that turns them back.
+template <typename Pointer>
+Pointer fromParameter(std::intptr_t value) {
+    return reinterpret_cast<Pointer>(value);  // NOLINT(performance-no-int-to-ptr)
+}
+
+}  // namespace platform::win32

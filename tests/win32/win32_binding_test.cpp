@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -62,9 +63,9 @@ class ProgramTest : public ::testing::Test {
     }
 
     static std::wstring textOf(HWND window) {
-        wchar_t buffer[64] = {};
-        GetWindowTextW(window, buffer, 64);
-        return buffer;
+        std::array<wchar_t, 64> buffer{};
+        GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
+        return buffer.data();
     }
 
     std::optional<Win32Platform> binding_;
@@ -242,11 +243,11 @@ class RegistryStoreTest : public ::testing::Test {
 
 TEST_F(RegistryStoreTest, OnlyStringValuesAreSettings) {
     DWORD number = 5;
-    const wchar_t unterminated[] = {L'4', L'2'};
+    const std::array<wchar_t, 2> unterminated{L'4', L'2'};
     put(L"text", REG_SZ, L"15", 6);
     put(L"number", REG_DWORD, &number, sizeof(number));
     put(L"binary", REG_BINARY, "15", 2);
-    put(L"unterminated", REG_SZ, unterminated, sizeof(unterminated));
+    put(L"unterminated", REG_SZ, unterminated.data(), sizeof(unterminated));
     struct Case {
         const char* key;
         std::optional<std::string> expected;

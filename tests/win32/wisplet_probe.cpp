@@ -7,6 +7,7 @@
 
 #include <shellapi.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -33,17 +34,17 @@ std::string utf8(const std::wstring& text) {
 }
 
 std::wstring textOf(HWND window) {
-    wchar_t buffer[512] = {};
+    std::array<wchar_t, 512> buffer{};
     DWORD_PTR length = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
-                        2000, &length);
-    return buffer;
+    SendMessageTimeoutW(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
+                        SMTO_ABORTIFHUNG, 2000, &length);
+    return buffer.data();
 }
 
 std::wstring classOf(HWND window) {
-    wchar_t buffer[256] = {};
-    GetClassNameW(window, buffer, 256);
-    return buffer;
+    std::array<wchar_t, 256> buffer{};
+    GetClassNameW(window, buffer.data(), static_cast<int>(buffer.size()));
+    return buffer.data();
 }
 
 HWND form(const char* title) {
@@ -56,7 +57,7 @@ struct Search {
 };
 
 BOOL CALLBACK matchChild(HWND child, LPARAM data) {
-    auto* wanted = reinterpret_cast<Search*>(data);
+    auto* wanted = reinterpret_cast<Search*>(data);  // NOLINT(performance-no-int-to-ptr)
     if (textOf(child) == wanted->text || classOf(child) == wanted->text) {
         wanted->found = child;
         return FALSE;
