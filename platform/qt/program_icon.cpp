@@ -25,7 +25,7 @@ QIcon programIcon() {
 }
 
 QPixmap pictureResource(const std::string& name) {
-    return QPixmap(builtInPath(name));
+    return {builtInPath(name)};
 }
 
 QCursor cursorResource(const CursorSpec& spec) {

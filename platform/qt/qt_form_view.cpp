@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "platform/form.h"
 #include "platform/qt/command_button_view.h"
@@ -381,7 +382,7 @@ void QtFormView::placeOverCaptionGaps() {
         std::vector<QWidget*> over;
         for (std::size_t above = 0; above < index; ++above) {
             const Control& control = *controls[above];
-            QWidget* widget = viewOf_.count(&control) ? viewOf_.at(&control)->widget() : nullptr;
+            QWidget* widget = viewOf_.contains(&control) ? viewOf_.at(&control)->widget() : nullptr;
             if (widget != nullptr && control.container() == under.container() &&
                 sameRow(widget->geometry(), option->geometry())) {
                 over.push_back(widget);
@@ -425,8 +426,8 @@ void QtFormView::placeOverCaptionGaps() {
 void QtFormView::applyStackingAndTabOrder() {
     // An earlier control stacks above a later one: raise them last to first.
     const auto& controls = form_.controls();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        if (auto found = viewOf_.find(it->get());
+    for (const auto& owned : std::views::reverse(controls)) {
+        if (auto found = viewOf_.find(owned.get());
             found != viewOf_.end() && found->second->widget() != nullptr) {
             found->second->widget()->raise();
         }

@@ -9,14 +9,18 @@ ScrollBarView::ScrollBarView(VScrollBar& bar, QWidget* parent, QObject* context)
                      [this] { bar_.userArrow(VScrollBar::Arrow::Top); });
     QObject::connect(widget_, &SpinnerWidget::lowerArrowClicked, context,
                      [this] { bar_.userArrow(VScrollBar::Arrow::Bottom); });
-    show(Aspect::Value);
+    showValue();
+}
+
+void ScrollBarView::showValue() {
+    // Nothing on the arrows shows the value; assistive tools read it here.
+    widget_->setAccessibleDescription(QString::number(bar_.value()));
 }
 
 void ScrollBarView::show(Aspect aspect) {
     switch (aspect) {
         case Aspect::Value:
-            // Nothing on the arrows shows the value; assistive tools read it here.
-            widget_->setAccessibleDescription(QString::number(bar_.value()));
+            showValue();
             break;
         case Aspect::Enabled:
             widget_->setEnabled(bar_.enabled());

@@ -15,6 +15,8 @@ class ScrollBarView : public ControlView {
     void show(Aspect aspect) override;
 
   private:
+    void showValue();
+
     VScrollBar& bar_;
     SpinnerWidget* widget_;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/virtual_keys.h"
 
 #include <QKeyEvent>
+#include <array>
 
 namespace platform::qt {
 
@@ -11,7 +12,7 @@ struct KeyCode {
     std::int16_t virtualKey;
 };
 
-constexpr KeyCode NamedKeys[] = {
+constexpr auto NamedKeys = std::to_array<KeyCode>({
     {Qt::Key_Backspace, 8},      {Qt::Key_Tab, 9},
     {Qt::Key_Backtab, 9},        {Qt::Key_Return, 13},
     {Qt::Key_Enter, 13},         {Qt::Key_Shift, 16},
@@ -34,7 +35,7 @@ constexpr KeyCode NamedKeys[] = {
     {Qt::Key_Backslash, 220},    {Qt::Key_Bar, 220},
     {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
     {Qt::Key_Apostrophe, 222},   {Qt::Key_QuoteDbl, 222},
-};
+});
 
 }  // namespace
 
