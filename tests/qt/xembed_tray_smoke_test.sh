@@ -3,7 +3,7 @@
 # the icon docks even when the tray comes after the program and again when
 # the tray restarts, a click empties a seeded GTK recent list, the tray menu,
 # options and About windows open (screenshots are kept), and Exit from the
-# tray menu writes the settings file.
+# tray menu writes the settings file, and so does SIGTERM.
 # Usage: xembed_tray_smoke_test.sh <wisplet program> <folder for screenshots>
 set -euo pipefail
 program=$1
@@ -83,4 +83,17 @@ desktop_forget "$wisplet_pid"
 grep -qx 'optDDouble=True' "$XDG_CONFIG_HOME/Brantwick.conf" || fail "the settings were not written"
 grep -qx 'txtDocs=1' "$XDG_CONFIG_HOME/Brantwick.conf" || fail "the minutes were not written"
 echo "ok: Exit from the tray menu writes the settings and ends the program"
+
+# Asked to stop from outside, it ends as on Exit.
+rm "$XDG_CONFIG_HOME/Brantwick.conf"
+"$program" >>"$work/wisplet.log" 2>&1 &
+wisplet_pid=$!
+desktop_pids+=("$wisplet_pid")
+desktop_wait_for desktop_tray_icon_position 10 || fail "the icon did not dock again"
+kill -TERM "$wisplet_pid"
+desktop_wait_for "! kill -0 $wisplet_pid" 10 || fail "SIGTERM did not end the program"
+wait "$wisplet_pid" || fail "the program ended with status $? on SIGTERM"
+desktop_forget "$wisplet_pid"
+grep -qx 'optDDouble=True' "$XDG_CONFIG_HOME/Brantwick.conf" || fail "SIGTERM did not save the settings"
+echo "ok: SIGTERM ends the program and saves the settings"
 echo "screenshots: $shots/tray_menu.png $shots/options_window.png $shots/about_window.png"
