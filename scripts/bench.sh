@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# Measures Wisplet against references measured in the same run and prints one
+# table (also written to build/bench/bench.csv):
+#  - emptying GTK's list of 10,000 entries: the program's own clearing code
+#    against removing the file and against GLib's own way (median of 25 runs,
+#    each on a fresh copy);
+#  - start-up to the icon docked in an XEmbed tray, and resident memory once
+#    settled: the real program against a bare Qt 6 tray program (medians);
+#  - wake-ups while idle over two minutes, armed with a period of 1 and
+#    disarmed, counted from each thread's voluntary context switches;
+#  - the size of the Linux program and of wisplet.exe, for the record.
+# It builds what it needs in build/bench (a release build) and runs the
+# programs on a private X display with its own session bus and tray host,
+# which it stops again. Nothing here asserts on time: it reports.
+# Usage: scripts/bench.sh [idle window in seconds, default 120]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+idle_seconds=${1:-120}
+clear_runs=25
+start_runs=9
+settle_seconds=2
+
+scripts/debian-packages.sh test
+needed=()
+while read -r package _; do
+    [[ -z "$package" || "$package" == \#* ]] && continue
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        needed+=("$package")
+done <scripts/packages/bench.txt
+if [ ${#needed[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "The benchmarks need: sudo apt-get install -y ${needed[*]}" >&2
+        exit 1
+    fi
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${needed[@]}"
+fi
+
+build="$root/build/bench"
+echo "Building the release program and the benchmarks in $build ..."
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWISPLET_BUILD_TESTS=OFF \
+    -DWISPLET_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j2 >/dev/null
+program="$build/wisplet"
+bare="$build/bench/bench_bare_tray"
+
+# The Windows program, when its cross compiler is here.
+exe="$root/build/win32/wisplet.exe"
+if command -v i686-w64-mingw32-g++-posix >/dev/null; then
+    echo "Building wisplet.exe in build/win32 ..."
+    { cmake --preset win32 && cmake --build build/win32 -j2 --target wisplet; } >/dev/null ||
+        echo "wisplet.exe could not be built; its size is left out." >&2
+fi
+
+# shellcheck source=../tests/qt/private_desktop.sh
+source "$root/tests/qt/private_desktop.sh"
+work=$(mktemp -d "$build/run.XXXXXX")
+cleanup() {
+    desktop_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+declare -A result
+read_results() {
+    local key value
+    while IFS='=' read -r key value; do
+        [ -n "$key" ] && result[$key]=$value
+    done
+}
+
+echo "Emptying a 10,000-entry list, $clear_runs runs of each way ..."
+read_results < <("$build/bench/bench_clear_list" "$work/lists" "$clear_runs")
+
+desktop_start_display
+desktop_start_bus
+desktop_start_trayer
+desktop_wait_for "xwininfo -root -tree | grep -q '\"panel\"'" 10 ||
+    { echo "The tray host did not start." >&2; exit 1; }
+sleep 0.5
+
+echo "Start-up to the docked icon, $start_runs runs of each program ..."
+read_results < <("$build/bench/bench_tray_start" "$start_runs" "$settle_seconds" \
+    wisplet="$program" bare="$bare" 2>"$work/start.log") ||
+    { cat "$work/start.log" >&2; exit 1; }
+
+# Voluntary context switches of each thread: a thread that sleeps and is woken
+# up again counts one. Prints "tid name count" lines.
+thread_switches() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        printf '%s %s %s\n' "${task##*/}" "$(tr ' ' '_' <"$task/comm")" \
+            "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status")"
+    done 2>/dev/null
+}
+
+# Per thread name, the switches between two snapshots, per minute; the main
+# thread is called "main". Prints "name rate" lines, then "total rate".
+switches_per_minute() {
+    local before=$1 after=$2 main=$3
+    awk -v seconds="$idle_seconds" -v main="$main" '
+        NR == FNR { start[$1] = $3; next }
+        { name = ($2 == main) ? "main" : $2; delta[name] += $3 - start[$1]; total += $3 - start[$1] }
+        END {
+            for (name in delta) printf "%s %.1f\n", name, delta[name] * 60 / seconds
+            printf "total %.1f\n", total * 60 / seconds
+        }' "$before" "$after"
+}
+
+start_idle() {  # label, program, settings text
+    mkdir -p "$work/idle-$1/config" "$work/idle-$1/data"
+    if [ -n "$3" ]; then
+        printf '%s\n' "[Wisplet]" "$3" >"$work/idle-$1/config/Brantwick.conf"
+    fi
+    XDG_CONFIG_HOME="$work/idle-$1/config" XDG_DATA_HOME="$work/idle-$1/data" \
+        "$2" >"$work/idle-$1.log" 2>&1 &
+    desktop_pids+=($!)
+    idle_pid[$1]=$!
+}
+
+echo "Wake-ups while idle, over $idle_seconds s ..."
+declare -A idle_pid
+start_idle armed "$program" $'txtDocs=1\noptDMinutes=True\noptDDouble=False'
+start_idle disarmed "$program" $'txtDocs=1\noptDMinutes=False\noptDDouble=True'
+start_idle bare "$bare" ""
+sleep 5  # start-up done and settled
+for label in armed disarmed bare; do
+    kill -0 "${idle_pid[$label]}" || { echo "$label ended early" >&2; exit 1; }
+    thread_switches "${idle_pid[$label]}" >"$work/$label.before"
+done
+sleep "$idle_seconds"
+declare -A idle_breakdown
+for label in armed disarmed bare; do
+    thread_switches "${idle_pid[$label]}" >"$work/$label.after"
+    main_name=$(tr ' ' '_' <"/proc/${idle_pid[$label]}/comm")
+    switches_per_minute "$work/$label.before" "$work/$label.after" "$main_name" \
+        >"$work/$label.rates"
+    result[wake_${label}]=$(awk '$1 == "total" { print $2 }' "$work/$label.rates")
+    idle_breakdown[$label]=$(awk '$1 != "total" && $2 > 0 { printf "%s%s %s", sep, $1, $2; sep = ", " }' \
+        "$work/$label.rates")
+done
+
+# Sizes, for the record: the program as built and as installed (stripped).
+result[size_linux]=$(stat -c %s "$program")
+strip -o "$work/wisplet.stripped" "$program"
+result[size_linux_stripped]=$(stat -c %s "$work/wisplet.stripped")
+if [ -f "$exe" ]; then
+    result[size_exe]=$(stat -c %s "$exe")
+else
+    result[size_exe]="not built"
+fi
+
+# The table: each figure beside its reference, the ratio and the goal.
+csv="$build/bench.csv"
+echo "measure,wisplet,unit,reference,reference_value,ratio,goal,met" >"$csv"
+rows=()
+row() {  # measure, value, unit, reference, reference value, ratio, goal, met
+    local field line="" shown=()
+    for field in "$@"; do
+        shown+=("${field:--}")
+    done
+    rows+=("$(printf '%s\t' "${shown[@]}")")
+    for field in "$@"; do
+        line+="${line:+,}\"${field//\"/\"\"}\""
+    done
+    echo "$line" >>"$csv"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+at_most() { awk -v r="$1" -v g="$2" 'BEGIN { print (r != "-" && r <= g) ? "yes" : "NO" }'; }
+
+megabytes=$(awk -v b="${result[list_bytes]}" 'BEGIN { printf "%.1f", b / 1e6 }')
+clear_ratio=$(ratio "${result[clear_wisplet_ms]}" "${result[clear_remove_ms]}")
+row "Empty GTK's list (${result[list_entries]} entries, $megabytes MB)" \
+    "${result[clear_wisplet_ms]}" ms "removing the file" "${result[clear_remove_ms]}" \
+    "$clear_ratio" "<= 1.5" "$(at_most "$clear_ratio" 1.5)"
+speedup=$(ratio "${result[clear_glib_ms]}" "${result[clear_wisplet_ms]}")
+row "Empty GTK's list (${result[list_entries]} entries, $megabytes MB)" \
+    "${result[clear_wisplet_ms]}" ms "GLib: load, remove all, write" "${result[clear_glib_ms]}" \
+    "$(ratio "${result[clear_wisplet_ms]}" "${result[clear_glib_ms]}") (${speedup}x faster)" \
+    ">= 15x faster" "$(awk -v s="$speedup" 'BEGIN { print (s != "-" && s >= 15) ? "yes" : "NO" }')"
+start_ratio=$(ratio "${result[wisplet_dock_ms]}" "${result[bare_dock_ms]}")
+row "Start-up to the icon docked in trayer" "${result[wisplet_dock_ms]}" ms \
+    "bare Qt 6 tray program" "${result[bare_dock_ms]}" "$start_ratio" "<= 1.2" \
+    "$(at_most "$start_ratio" 1.2)"
+rss_ratio=$(ratio "${result[wisplet_rss_kib]}" "${result[bare_rss_kib]}")
+row "Resident memory ${settle_seconds} s after docking" "${result[wisplet_rss_kib]}" KiB \
+    "bare Qt 6 tray program" "${result[bare_rss_kib]}" "$rss_ratio" "<= 1.1" \
+    "$(at_most "$rss_ratio" 1.1)"
+row "  of which anonymous (heap)" "${result[wisplet_rss_anon_kib]}" KiB \
+    "bare Qt 6 tray program" "${result[bare_rss_anon_kib]}" \
+    "$(ratio "${result[wisplet_rss_anon_kib]}" "${result[bare_rss_anon_kib]}")" "" ""
+row "  of which mapped files (code)" "${result[wisplet_rss_file_kib]}" KiB \
+    "bare Qt 6 tray program" "${result[bare_rss_file_kib]}" \
+    "$(ratio "${result[wisplet_rss_file_kib]}" "${result[bare_rss_file_kib]}")" "" ""
+row "Wake-ups per minute idle, armed (1 min)" "${result[wake_armed]}" "/min" \
+    "bare Qt 6 tray program" "${result[wake_bare]}" "-" "1 (the timer)" \
+    "$(awk -v w="${result[wake_armed]}" 'BEGIN { print (w <= 1) ? "yes" : "NO" }')"
+row "Wake-ups per minute idle, disarmed" "${result[wake_disarmed]}" "/min" \
+    "bare Qt 6 tray program" "${result[wake_bare]}" "-" "0" \
+    "$(awk -v w="${result[wake_disarmed]}" 'BEGIN { print (w == 0) ? "yes" : "NO" }')"
+row "Size of the Linux program (release)" "${result[size_linux]}" bytes \
+    "stripped, as installed" "${result[size_linux_stripped]}" "-" "for the record" ""
+row "Size of wisplet.exe" "${result[size_exe]}" bytes "" "" "-" "for the record" ""
+
+echo
+{
+    printf 'Measure\tWisplet\tUnit\tReference\tReference value\tRatio\tGoal\tMet\n'
+    printf '%s\n' "${rows[@]}"
+} | column -t -s $'\t'
+echo
+echo "Start-up runs and memory:"
+sed 's/^/  /' "$work/start.log"
+echo "Wake-ups per minute by thread (voluntary context switches over $idle_seconds s):"
+for label in armed disarmed bare; do
+    echo "  $label: ${idle_breakdown[$label]:-none}"
+done
+echo
+echo "Table written to $csv"
