@@ -220,6 +220,7 @@ e2e_shown_minutes() {
     sleep 0.3
     "$e2e_python" - <<'PY'
 import gi
+gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
 from gi.repository import Gdk, Gtk
 print(Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).wait_for_text() or "")
