@@ -76,9 +76,10 @@ e2e_write_settings() {
     printf '[Wisplet]\ntxtDocs=%s\noptDMinutes=%s\noptDDouble=%s\n' "$1" "$2" "$3" >"$conf"
 }
 
-# The value of a key in the settings file.
+# The value of a key in the settings file; nothing when there is no file.
 e2e_setting() {
-    sed -n "s/^$1=//p" "$conf"
+    [ -f "$conf" ] && sed -n "s/^$1=//p" "$conf"
+    return 0
 }
 
 # --- tray hosts -------------------------------------------------------------
