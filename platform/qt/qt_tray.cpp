@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -180,9 +181,22 @@ void QtTray::checkHosts() {
     hostSeen_ = host;
 }
 
+bool QtTray::statusNotifierHostNow() const {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || bus.interface() == nullptr ||
+        !bus.interface()->isServiceRegistered(WatcherService).value()) {
+        return false;
+    }
+    QDBusInterface watcher(WatcherService, WatcherPath, WatcherService, bus);
+    return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
+}
+
 void QtTray::showIcon() {
     if (!chosenProtocolIsStatusNotifier) {
-        chosenProtocolIsStatusNotifier = statusNotifierHost_;
+        // Qt asks the watcher itself, and waits for the answer, as it makes its
+        // first icon; ask the same way here, or a host that offers both kinds
+        // of tray (Xfce's panel) gets a bus icon without the program's menu.
+        chosenProtocolIsStatusNotifier = statusNotifierHostNow();
     }
     statusNotifier_ = *chosenProtocolIsStatusNotifier;
     icon_ = std::make_unique<QSystemTrayIcon>(programIcon());

@@ -57,6 +57,8 @@ class QtTray : public QObject {
     void checkHosts();
     void askStatusNotifierWatcher();
     [[nodiscard]] QString xembedTrayOwner() const;
+    // Whether the watcher reports a StatusNotifier host, asked as Qt asks it.
+    [[nodiscard]] bool statusNotifierHostNow() const;
     void showIcon();
     void buildHostMenu();
     void refreshHostMenu();
