@@ -144,6 +144,19 @@ for label in armed disarmed bare; do
         "$work/$label.rates")
 done
 
+# Where the resident memory of the idle program and of the bare one differ
+# most, by mapping: "difference wisplet bare mapping", in KiB.
+resident_by_mapping() {
+    awk '/^[0-9a-f]+-[0-9a-f]+ / { name = ($6 == "") ? "[anonymous]" : $6 }
+         /^Rss:/ { rss[name] += $2 }
+         END { for (name in rss) print name, rss[name] }' "/proc/$1/smaps" | sort
+}
+resident_by_mapping "${idle_pid[disarmed]}" >"$work/wisplet.smaps"
+resident_by_mapping "${idle_pid[bare]}" >"$work/bare.smaps"
+memory_gap=$(join -a1 -a2 -e0 -o 0,1.2,2.2 "$work/wisplet.smaps" "$work/bare.smaps" |
+    awk '{ d = $2 - $3; if (d >= 64 || d <= -64) printf "%8d %8d %8d  %s\n", d, $2, $3, $1 }' |
+    sort -rn | head -12)
+
 # Sizes, for the record: the program as built and as installed (stripped).
 result[size_linux]=$(stat -c %s "$program")
 strip -o "$work/wisplet.stripped" "$program"
@@ -218,5 +231,8 @@ echo "Wake-ups per minute by thread (voluntary context switches over $idle_secon
 for label in armed disarmed bare; do
     echo "  $label: ${idle_breakdown[$label]:-none}"
 done
+echo "Resident memory, idle program against the bare one, by mapping (KiB):"
+echo "    more  wisplet     bare  mapping"
+echo "$memory_gap"
 echo
 echo "Table written to $csv"
