@@ -169,7 +169,9 @@ void QtTray::checkHosts() {
             return;
         }
         showIcon();
-        hostSeen_ = statusNotifier_ ? busHost : xHost;
+        // showIcon has just asked the watcher: count the host it found as seen,
+        // so that the late answer to the earlier question re-adds nothing.
+        hostSeen_ = statusNotifier_ ? QStringLiteral("sni:") + watcherOwner_ : xHost;
         return;
     }
     const QString host = statusNotifier_ ? busHost : xHost;
@@ -198,6 +200,7 @@ void QtTray::showIcon() {
         // of tray (Xfce's panel) gets a bus icon without the program's menu.
         chosenProtocolIsStatusNotifier = statusNotifierHostNow();
     }
+    statusNotifierHost_ = statusNotifierHost_ || *chosenProtocolIsStatusNotifier;
     statusNotifier_ = *chosenProtocolIsStatusNotifier;
     icon_ = std::make_unique<QSystemTrayIcon>(programIcon());
     icon_->setToolTip(QString::fromLatin1(fields_.tip.c_str()));
