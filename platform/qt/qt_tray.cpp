@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
@@ -24,7 +25,8 @@ namespace {
 
 const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
-constexpr int PollMilliseconds = 1000;
+// How long the watcher may take to answer.
+constexpr int AnswerMilliseconds = 1000;
 
 constexpr std::intptr_t WM_LBUTTONUP = 0x202;
 constexpr std::intptr_t WM_LBUTTONDBLCLK = 0x203;
@@ -54,12 +56,25 @@ struct FreeReply {
 
 }  // namespace
 
-QtTray::QtTray(QtBinding& binding, QObject* parent) : QObject(parent), binding_(binding) {
-    poll_.setInterval(PollMilliseconds);
-    connect(&poll_, &QTimer::timeout, this, &QtTray::checkHosts);
+QtTray::QtTray(QtBinding& binding, QObject* parent) : QObject(parent), binding_(binding) {}
+
+QtTray::~QtTray() {
+    if (filtering_ && QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
 }
 
-QtTray::~QtTray() = default;
+bool QtTray::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
+    if (managerAtom_ == 0 || eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
+        static_cast<const xcb_client_message_event_t*>(message)->type == managerAtom_) {
+        QMetaObject::invokeMethod(this, &QtTray::checkHosts, Qt::QueuedConnection);
+    }
+    return false;
+}
 
 bool QtTray::add(const NotifyIconFields& fields) {
     if (registered_) {
@@ -77,7 +92,6 @@ bool QtTray::remove(const NotifyIconFields& fields) {
         return false;
     }
     registered_ = false;
-    poll_.stop();
     if (icon_) {
         icon_->hide();
         icon_.reset();
@@ -104,8 +118,21 @@ void QtTray::watchForHosts() {
             watcherOwner_ = daemon->serviceOwner(WatcherService).value();
         }
         askStatusNotifierWatcher();
+        // A host that registers with a running watcher.
+        bus.connect(WatcherService, WatcherPath, WatcherService,
+                    QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(checkHosts()));
     }
-    poll_.start();
+    if (!filtering_) {
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+            x11 != nullptr && x11->connection() != nullptr) {
+            xcb_connection_t* connection = x11->connection();
+            std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 0, 7, "MANAGER"), nullptr));
+            managerAtom_ = atom ? atom->atom : 0;
+            QCoreApplication::instance()->installNativeEventFilter(this);
+            filtering_ = true;
+        }
+    }
 }
 
 void QtTray::askStatusNotifierWatcher() {
@@ -118,7 +145,7 @@ void QtTray::askStatusNotifierWatcher() {
         QStringLiteral("Get"));
     call << WatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
     auto* pending = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(call, PollMilliseconds), this);
+        QDBusConnection::sessionBus().asyncCall(call, AnswerMilliseconds), this);
     const QString askedOwner = watcherOwner_;
     connect(pending, &QDBusPendingCallWatcher::finished, this,
             [this, askedOwner](QDBusPendingCallWatcher* answered) {

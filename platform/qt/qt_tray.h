@@ -4,11 +4,11 @@
 // only when a host is there; it comes back whenever a host (re)appears.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <cstdint>
 #include <memory>
 
@@ -25,7 +25,7 @@ namespace platform::qt {
 
 class QtBinding;
 
-class QtTray : public QObject {
+class QtTray : public QObject, private QAbstractNativeEventFilter {
     Q_OBJECT
 
   public:
@@ -53,8 +53,10 @@ class QtTray : public QObject {
     void menuItemChanged(MenuItem& item);
 
   private:
+    // An XEmbed tray announces itself with a MANAGER message to the root window.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void watchForHosts();
-    void checkHosts();
+    Q_SLOT void checkHosts();
     void askStatusNotifierWatcher();
     [[nodiscard]] QString xembedTrayOwner() const;
     // Whether the watcher reports a StatusNotifier host, asked as Qt asks it.
@@ -70,7 +72,8 @@ class QtTray : public QObject {
     std::unique_ptr<QSystemTrayIcon> icon_;
     std::unique_ptr<QMenu> hostMenu_;
     bool statusNotifier_ = false;
-    QTimer poll_;
+    std::uint32_t managerAtom_ = 0;
+    bool filtering_ = false;
     QDBusServiceWatcher* watcher_ = nullptr;
     QString watcherOwner_;
     bool statusNotifierHost_ = false;
