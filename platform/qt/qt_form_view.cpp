@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ranges>
 
 #include "platform/form.h"
@@ -94,13 +95,9 @@ QtFormView::QtFormView(QtBinding& binding, Form& form, std::int32_t window, std:
     }
     window_->setWindowFlags(flags);
     window_->setClientSize(QSize(pixels(layout.clientWidth), pixelsY(layout.clientHeight)));
-
-    buildControls();
-    buildMenuBar();
-    fitCaptions();
-    placeControls();
-    placeOverCaptionGaps();
-    applyStackingAndTabOrder();
+    // Timers run from the start; the widgets wait for the first showing (see
+    // ensureBuilt).
+    buildControls(ControlKind::Timer);
 
     const QPointer<QtFormView> guard(this);
     window_->onMinimize = [guard] {
@@ -156,10 +153,29 @@ int QtFormView::pixelsY(int twips) const {
     return static_cast<int>(std::lround(twips / binding_.screen().twipsPerPixelY));
 }
 
-void QtFormView::buildControls() {
+// The main form spends most of its life hidden in the tray: building its
+// widgets and fitting their captions to the fonts would load the font machinery
+// at start-up for nothing. Each widget reads the core's state as it is built.
+void QtFormView::ensureBuilt() {
+    if (built_) {
+        return;
+    }
+    built_ = true;
+    buildControls(std::nullopt);
+    buildMenuBar();
+    fitCaptions();
+    placeControls();
+    placeOverCaptionGaps();
+    applyStackingAndTabOrder();
+}
+
+void QtFormView::buildControls(std::optional<ControlKind> only) {
     QObject* context = this;
     for (const auto& owned : form_.controls()) {
         Control& control = *owned;
+        if (viewOf_.contains(&control) || (only && control.kind() != *only)) {
+            continue;
+        }
         QWidget* parent = window_->clientArea();
         if (control.container() != nullptr) {
             if (auto found = viewOf_.find(control.container()); found != viewOf_.end()) {
@@ -331,7 +347,7 @@ bool QtFormView::overlapsOthers(const Control& grown, QSize size) const {
     const QRect rect = clientRect(grown, size);
     for (const auto& owned : form_.controls()) {
         const Control& other = *owned;
-        bool related = &other == &grown || widgetOf(other) == nullptr;
+        bool related = &other == &grown || builtWidgetOf(other) == nullptr;
         for (const Control* container = grown.container(); container != nullptr && !related;
              container = container->container()) {
             related = container == &other;
@@ -448,12 +464,21 @@ void QtFormView::applyStackingAndTabOrder() {
     }
 }
 
-QWidget* QtFormView::widgetOf(const Control& control) const {
+QWidget* QtFormView::widgetOf(const Control& control) {
+    ensureBuilt();
+    return builtWidgetOf(control);
+}
+
+QWidget* QtFormView::builtWidgetOf(const Control& control) const {
     auto found = viewOf_.find(&control);
     return found != viewOf_.end() ? found->second->widget() : nullptr;
 }
 
 FrameExtent QtFormView::frameExtent() const {
+    if (!built_) {
+        // No menu bar yet, and the window manager adds its frame on showing.
+        return {};
+    }
     const QSize client = window_->clientArea()->size();
     const QSize outer = window_->isVisible() || shownBefore_ ? window_->frameGeometry().size()
                                                              : window_->sizeHint();
@@ -496,6 +521,7 @@ void QtFormView::showWindowState() {
         window_->hide();
         return;
     }
+    ensureBuilt();
     if (form_.windowState() == WindowState::Minimized) {
         window_->showMinimized();
         return;
@@ -530,7 +556,7 @@ void QtFormView::showWindowState() {
 
 void QtFormView::showFocus() {
     if (Control* active = form_.activeControl()) {
-        if (QWidget* widget = widgetOf(*active)) {
+        if (QWidget* widget = builtWidgetOf(*active)) {
             widget->setFocus(Qt::OtherFocusReason);
         }
     }

@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/form_view.h"
+#include "platform/layout.h"
 #include "platform/qt/control_view.h"
 #include "platform/qt/form_window.h"
 
@@ -46,15 +48,19 @@ class QtFormView : public QObject, public FormView {
 
     [[nodiscard]] Form& form() const { return form_; }
     [[nodiscard]] FormWindow* window() const { return window_; }
-    // The widget that shows a control (null for a timer).
-    [[nodiscard]] QWidget* widgetOf(const Control& control) const;
+    // The widget that shows a control (null for a timer); builds the widgets
+    // if they are not built yet.
+    [[nodiscard]] QWidget* widgetOf(const Control& control);
     // The popup menu the program opened, while it is open.
     [[nodiscard]] QMenu* openPopup() const { return popup_; }
     // Raises and activates the window; a hidden one is activated when shown.
     void bringToFront();
 
   private:
-    void buildControls();
+    void ensureBuilt();
+    // Views for the controls not yet built, or only for one kind of them.
+    void buildControls(std::optional<ControlKind> only);
+    [[nodiscard]] QWidget* builtWidgetOf(const Control& control) const;
     void buildMenuBar();
     void placeControls();
     void fitCaptions();
@@ -82,6 +88,7 @@ class QtFormView : public QObject, public FormView {
     QPointer<QWidget> firstInTabOrder_;
     bool activateWhenShown_ = false;
     bool shownBefore_ = false;
+    bool built_ = false;
 };
 
 }  // namespace platform::qt
