@@ -15,7 +15,7 @@ constexpr const char* HelpText =
     "\n"
     "Wisplet sits as an icon in the notification area. A click on the icon\n"
     "empties the list; a right click opens its menu, whose Options window can\n"
-    "have the list emptied every 1 to 99 minutes instead.\n"
+    "have the list emptied every 1 to 99 minutes as well.\n"
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
