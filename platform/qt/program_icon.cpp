@@ -17,11 +17,19 @@ QString builtInPath(const std::string& name) {
 }  // namespace
 
 QIcon programIcon() {
-    QIcon icon(QStringLiteral(":/wisplet/wisplet.png"));
-    for (int size : {16, 22, 24, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/wisplet/hicolor/%1x%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
+    // Qt decodes every size as it is added, so the icon is made once and shared
+    // by the windows and the tray. Sizes up to 64 pixels serve trays and title
+    // bars at up to twice and three times the usual density; the larger ones
+    // are for the desktop's menus, which take them from the icon theme.
+    static const QIcon* const icon = [] {
+        auto* made = new QIcon(QStringLiteral(":/wisplet/wisplet.png"));
+        for (int size : {16, 22, 24, 48, 64}) {
+            made->addFile(QStringLiteral(":/wisplet/hicolor/%1x%1.png").arg(size),
+                          QSize(size, size));
+        }
+        return made;
+    }();
+    return *icon;
 }
 
 QPixmap pictureResource(const std::string& name) {
