@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/aspect.h"
+#include "platform/view_change.h"
 #include "platform/layout.h"
 
 namespace platform {

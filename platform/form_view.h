@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/aspect.h"
+#include "platform/view_change.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // for a timer) and how it shows a change of the core's state.
 #pragma once
 
-#include "platform/aspect.h"
+#include "platform/view_change.h"
 
 class QWidget;
 
