@@ -13,6 +13,7 @@
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTimer>
 #include <cstdlib>
 
 #include "platform/form.h"
@@ -27,6 +28,7 @@ const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
 // How long the watcher may take to answer.
 constexpr int AnswerMilliseconds = 1000;
+constexpr int NoHostNoticeMilliseconds = 3000;
 
 constexpr std::intptr_t WM_LBUTTONUP = 0x202;
 constexpr std::intptr_t WM_LBUTTONDBLCLK = 0x203;
@@ -84,6 +86,15 @@ bool QtTray::add(const NotifyIconFields& fields) {
     fields_ = fields;
     watchForHosts();
     checkHosts();
+    // Without a notification area the program would sit unseen: say so once,
+    // after the hosts have had a moment to answer.
+    QTimer::singleShot(NoHostNoticeMilliseconds, this, [this] {
+        if (registered_ && !icon_) {
+            binding_.reportError(
+                "no notification area (system tray) is running yet; the icon appears as soon "
+                "as one starts");
+        }
+    });
     return true;
 }
 

@@ -38,10 +38,13 @@ desktop_seed_recent 3
 "$program" >"$work/wisplet.log" 2>&1 &
 wisplet_pid=$!
 desktop_pids+=("$wisplet_pid")
-sleep 1
+# Meanwhile the user is told why there is no icon.
+notice='no notification area (system tray) is running yet'
+desktop_wait_for "grep -q '$notice' '$work/wisplet.log'" 10 ||
+    fail "no word that the notification area is missing"
 desktop_start_trayer
 desktop_wait_for desktop_tray_icon_position 10 || fail "the icon did not dock in a tray that came later"
-echo "ok: the icon docks in a tray that starts after the program"
+echo "ok: the icon docks in a tray that starts after the program, which says it is waiting"
 
 desktop_click_tray_icon 1
 desktop_wait_for '[ "$(desktop_count_recent)" = 0 ]' 10 || fail "a click did not empty the list"
@@ -90,10 +93,13 @@ rm "$XDG_CONFIG_HOME/Brantwick.conf"
 wisplet_pid=$!
 desktop_pids+=("$wisplet_pid")
 desktop_wait_for desktop_tray_icon_position 10 || fail "the icon did not dock again"
+sleep 3.5  # past the moment a missing notification area would be reported
 kill -TERM "$wisplet_pid"
 desktop_wait_for "! kill -0 $wisplet_pid" 10 || fail "SIGTERM did not end the program"
 wait "$wisplet_pid" || fail "the program ended with status $? on SIGTERM"
 desktop_forget "$wisplet_pid"
 grep -qx 'optDDouble=True' "$XDG_CONFIG_HOME/Brantwick.conf" || fail "SIGTERM did not save the settings"
+[ "$(grep -c "$notice" "$work/wisplet.log")" = 1 ] ||
+    fail "the missing notification area was reported when there was one"
 echo "ok: SIGTERM ends the program and saves the settings"
 echo "screenshots: $shots/tray_menu.png $shots/options_window.png $shots/about_window.png"
