@@ -54,16 +54,7 @@ fi
 
 # shellcheck source=../tests/qt/private_desktop.sh
 source "$root/tests/qt/private_desktop.sh"
-work=$(mktemp -d "$build/run.XXXXXX")
-cleanup() {
-    desktop_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+desktop_make_home "$build"
 
 declare -A result
 read_results() {

@@ -40,16 +40,9 @@ fi
 
 # shellcheck source=../tests/qt/private_desktop.sh
 source "$root/tests/qt/private_desktop.sh"
-work=$(mktemp -d)
 shots="$root/build/run/screenshots"
-cleanup() {
-    desktop_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$shots" "$work/config" "$work/data"
-mkdir -m 700 "$work/runtime"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+desktop_make_home
+mkdir -p "$shots"
 
 echo "No desktop found: showing Wisplet on a private X display with a tray."
 desktop_start_display

@@ -12,19 +12,12 @@ source "$e2e_here/../qt/private_desktop.sh"
 # Debian's python3, which has the GObject bindings.
 e2e_python=/usr/bin/python3
 
-e2e_cleanup() {
-    desktop_stop
-    rm -rf "$work"
-}
-
 # Makes the throwaway home, display and bus. Sets $work.
 e2e_begin() {
-    work=$(mktemp -d)
-    trap e2e_cleanup EXIT
-    mkdir -p "$work/config" "$work/data" "$work/home"
-    export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-    export XDG_RUNTIME_DIR="$work/runtime" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER XDG_CURRENT_DESKTOP DESKTOP_SESSION
+    desktop_make_home
+    mkdir -p "$work/home"
+    export HOME="$work/home"
+    unset SESSION_MANAGER XDG_CURRENT_DESKTOP DESKTOP_SESSION
     conf="$XDG_CONFIG_HOME/Brantwick.conf"
     desktop_start_display
     desktop_start_bus
@@ -187,6 +180,9 @@ e2e_open_options() {
     desktop_wait_for e2e_popup_menu 5 || fail "the tray menu did not open"
     xdotool key o
     desktop_wait_for 'e2e_window Wisplet' 5 || fail "Options did not open the window"
+    # Keys typed next go to the window with the focus, as a user would wait for.
+    desktop_wait_for '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$(e2e_window Wisplet)" ]' 5 ||
+        fail "the options window did not take the keyboard focus"
     sleep 0.3
 }
 

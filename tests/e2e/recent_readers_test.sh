@@ -49,7 +49,7 @@ e2e_stop "$holder_pid"
 QT_QPA_PLATFORM=offscreen /usr/lib/x86_64-linux-gnu/libexec/kactivitymanagerd >/dev/null 2>&1 &
 desktop_pids+=($!)
 documents=$(mktemp -d /var/tmp/wisplet-e2e-XXXXXX)  # the service ignores /tmp
-trap 'rm -rf "$documents"; e2e_cleanup' EXIT
+trap 'rm -rf "$documents"; desktop_remove_home' EXIT
 e2e_second_look_passes
 "$e2e_python" "$here/kde_activity_history.py" use "$documents" ||
     fail "the activity manager did not record the uses"

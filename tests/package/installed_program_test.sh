@@ -13,19 +13,12 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../qt/private_desktop.sh
 source "$here/../qt/private_desktop.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    desktop_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
+desktop_make_home
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 program="$root/usr/bin/wisplet"
-mkdir -p "$work/config" "$work/data" "$work/bin"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export XDG_RUNTIME_DIR="$work/runtime" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION
+mkdir -p "$work/bin"
 
 fail() {
     echo "FAIL: $*" >&2

@@ -19,6 +19,24 @@ desktop_stop() {
     desktop_pids=()
 }
 
+# A throwaway home for the program in a fresh folder, $work (under the folder
+# given, else the system's temporary folder): its settings, data and runtime
+# folders. On exit everything started here is stopped and the folder goes.
+desktop_make_home() {
+    work=$(mktemp -d -p "${1:-${TMPDIR:-/tmp}}" wisplet.XXXXXX)
+    trap desktop_remove_home EXIT
+    mkdir -p "$work/config" "$work/data"
+    mkdir -m 700 "$work/runtime"
+    export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+desktop_remove_home() {
+    desktop_stop
+    rm -rf "$work"
+}
+
 # Removes one started process from the list, once it has been stopped.
 desktop_forget() {
     local gone=$1 kept=() pid

@@ -11,15 +11,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=private_desktop.sh
 source "$here/private_desktop.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    desktop_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/config" "$work/data"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export XDG_RUNTIME_DIR="$work/runtime" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+desktop_make_home
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 items="$work/items.log"
 touch "$items"
