@@ -1,7 +1,8 @@
 """KDE Plasma's activity manager, the real service on a private session bus:
 after a clearing it holds no document in any activity or for any program,
-while its record of the applications used stays; and a clearing never starts
-the service when it is not running."""
+while its record of the applications used stays, also when the service
+started after the program; and a clearing never starts the service when it is
+not running, nor calls it once it has stopped."""
 
 import os
 import sqlite3
@@ -57,6 +58,24 @@ def clear(clearer, env):
     check(cleared.returncode == 0 and cleared.stderr == "", f"the clearing failed: {cleared.stderr}")
 
 
+class RunningClearer:
+    """The clearing kept running like the program's, clearing on request."""
+
+    def __init__(self, clearer, env):
+        self.process = subprocess.Popen([clearer, "--each-line"], env=env, text=True,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE)
+
+    def clear(self):
+        self.process.stdin.write("\n")
+        self.process.stdin.flush()
+        check(self.process.stdout.readline() == "cleared\n", "the clearer did not clear")
+
+    def finish(self):
+        _, errors = self.process.communicate(timeout=60)
+        check(self.process.returncode == 0 and errors == "", f"the clearing failed: {errors}")
+
+
 def never_starts_the_service(clearer, root):
     """A bus that could start the service on demand: the clearing must not."""
     services = os.path.join(root, "services")
@@ -101,29 +120,43 @@ def forgets_documents_and_keeps_applications(clearer, root):
         with private_desktop.session_bus() as address:
             env = private_desktop.private_home(os.path.join(root, "kde"))
             env["DBUS_SESSION_BUS_ADDRESS"] = address
-            service = subprocess.Popen([DAEMON], env=dict(env, QT_QPA_PLATFORM="offscreen"),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            clearer = RunningClearer(clearer, env)
             try:
+                # Cleared once before the service runs; the bus's answer that
+                # it is absent comes within moments.
+                clearer.clear()
+                time.sleep(0.5)
                 bus = connect(address)
-                wait_for(lambda: has_owner(bus, SERVICE), "the activity manager on the bus")
-                database = os.path.join(env["XDG_DATA_HOME"], "kactivitymanagerd", "resources",
-                                        "database")
-                fill_history(bus, documents, database)
-                before = rows(database)
-                check(len({row[0] for row in before["ResourceEvent"]}) == 2,
-                      "the uses are not spread over two activities")
+                service = subprocess.Popen([DAEMON], env=dict(env, QT_QPA_PLATFORM="offscreen"),
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                try:
+                    wait_for(lambda: has_owner(bus, SERVICE), "the activity manager on the bus")
+                    database = os.path.join(env["XDG_DATA_HOME"], "kactivitymanagerd",
+                                            "resources", "database")
+                    fill_history(bus, documents, database)
+                    before = rows(database)
+                    check(len({row[0] for row in before["ResourceEvent"]}) == 2,
+                          "the uses are not spread over two activities")
+                    applications = {table: [row for row in before[table]
+                                            if row[2].startswith("applications:")]
+                                    for table in TABLES}
 
-                clear(clearer, env)
+                    clearer.clear()
 
-                after = rows(database)
-                for table in TABLES:
-                    applications = [row for row in before[table]
-                                    if row[2].startswith("applications:")]
-                    check(after[table] == applications,
-                          f"{table} holds {after[table]}, expected only {applications}")
+                    wait_for(lambda: rows(database) == applications,
+                             f"only the applications to remain, {applications}", limit=10)
+                    # The service answers in order: once it answers this, it has
+                    # answered the clearing's calls too, before it is stopped.
+                    call(bus, "/ActivityManager/Activities", "org.kde.ActivityManager.Activities",
+                         "CurrentActivity")
+                finally:
+                    service.terminate()
+                    service.wait(timeout=20)
+                # A service that has gone is not called.
+                wait_for(lambda: not has_owner(bus, SERVICE), "the activity manager to leave")
+                clearer.clear()
             finally:
-                service.terminate()
-                service.wait(timeout=20)
+                clearer.finish()
     finally:
         for name in os.listdir(documents):
             os.unlink(os.path.join(documents, name))

@@ -1,24 +1,55 @@
 // A GTK program that still had items in memory may save them again just after
-// the list was emptied; the clearing looks again a little later, a bounded
-// number of times, and leaves a list that stayed empty alone.
+// the list was emptied; the clearing watches the list for a short while and
+// empties it again, a bounded number of times, and leaves alone a list that
+// stayed empty or that is saved once the moment has passed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <functional>
 
 #include "platform/qt/recent/recent_documents.h"
 #include "platform/qt/recent/xbel_list.h"
+#include "platform/qt/recent/xbel_write_back_watch.h"
 #include "xbel_fixtures.h"
 
 namespace {
 
 using platform::qt::emptyXbelDocument;
 using platform::qt::RecentDocuments;
+using platform::qt::XbelWriteBackWatch;
+
+// GLib saves a new file and renames it over the list; others write in place.
+void saveAsGlibDoes(const QString& path, const QByteArray& contents) {
+    QSaveFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(contents), contents.size());
+    ASSERT_TRUE(file.commit());
+}
+
+void saveInPlace(const QString& path, const QByteArray& contents) {
+    writeFileWithMode(path, contents, 0600);
+}
+
+// Runs the event loop for `ms`, calling `step` after each round of events.
+void runFor(
+    int ms, const std::function<void()>& step = [] {}) {
+    const QDeadlineTimer limit(ms);
+    while (!limit.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        step();
+    }
+}
+
+struct stat statOf(const QString& path) {
+    struct stat found {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &found), 0);
+    return found;
+}
 
 class SecondLookTest : public testing::Test {
   protected:
@@ -29,24 +60,12 @@ class SecondLookTest : public testing::Test {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch_.path()));
         list_ = scratch_.filePath(QStringLiteral("recently-used.xbel"));
         recentDocuments_.onProblem = [this](const QString& problem) { problems_ << problem; };
+        writeFileWithMode(list_, filledXbelList(5), 0600);
     }
 
-    // True while the clearing still means to look at the list again.
-    bool looksAgainLater() const {
-        const auto* recheck = recentDocuments_.findChild<QTimer*>();
-        return recheck != nullptr && recheck->isActive();
-    }
-
-    // Runs the event loop until the clearing has no further look planned,
-    // calling `step` after each round of events. A generous limit only keeps
-    // a broken timer from hanging the suite.
-    void runUntilDone(const std::function<void()>& step) {
-        const QDeadlineTimer limit(60000);
-        while (looksAgainLater() && !limit.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-            step();
-        }
-        ASSERT_FALSE(looksAgainLater());
+    [[nodiscard]] bool watching() const {
+        const auto* watch = recentDocuments_.findChild<XbelWriteBackWatch*>();
+        return watch != nullptr && watch->watching();
     }
 
     QTemporaryDir scratch_;
@@ -55,41 +74,53 @@ class SecondLookTest : public testing::Test {
     QStringList problems_;
 };
 
-TEST_F(SecondLookTest, ItemsWrittenBackAreEmptiedAgain) {
-    writeFileWithMode(list_, filledXbelList(5), 0600);
-    recentDocuments_.clear();
-    ASSERT_EQ(readWholeFile(list_), emptyXbelDocument());
-    // A GTK program saves its old items, and later one more.
-    writeFileWithMode(list_, filledXbelList(5), 0600);
-    runUntilDone([] {});
-    EXPECT_EQ(readWholeFile(list_), emptyXbelDocument());
+TEST_F(SecondLookTest, ItemsSavedBackAreEmptiedAgainEitherWay) {
+    for (const auto& save : {saveAsGlibDoes, saveInPlace}) {
+        recentDocuments_.clear();
+        ASSERT_EQ(readWholeFile(list_), emptyXbelDocument());
+        save(list_, filledXbelList(5));
+        const QDeadlineTimer limit(5000);
+        while (readWholeFile(list_) != emptyXbelDocument() && !limit.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        }
+        EXPECT_EQ(readWholeFile(list_), emptyXbelDocument());
+    }
     EXPECT_TRUE(problems_.isEmpty()) << problems_.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(SecondLookTest, LooksAgainOnlyABoundedNumberOfTimes) {
-    writeFileWithMode(list_, filledXbelList(5), 0600);
+TEST_F(SecondLookTest, EmptiesAgainOnlyABoundedNumberOfTimes) {
     recentDocuments_.clear();
-    // A program that keeps writing its items back each time they are gone.
+    // A program that saves its items back each time they are gone.
     int emptiedAgain = 0;
-    writeFileWithMode(list_, filledXbelList(5), 0600);
-    runUntilDone([&] {
+    saveAsGlibDoes(list_, filledXbelList(5));
+    runFor(1000, [&] {
         if (readWholeFile(list_) == emptyXbelDocument()) {
             ++emptiedAgain;
-            writeFileWithMode(list_, filledXbelList(5), 0600);
+            saveAsGlibDoes(list_, filledXbelList(5));
         }
     });
     EXPECT_EQ(emptiedAgain, 2);
     EXPECT_EQ(readWholeFile(list_), filledXbelList(5));
+    EXPECT_FALSE(watching());
+}
+
+TEST_F(SecondLookTest, ListSavedAfterTheMomentIsTheUsersNewWork) {
+    recentDocuments_.clear();
+    runFor(2500);
+    saveAsGlibDoes(list_, filledXbelList(1));
+    runFor(300);
+    EXPECT_EQ(readWholeFile(list_), filledXbelList(1));
+    EXPECT_FALSE(watching());
 }
 
 TEST_F(SecondLookTest, ListThatStayedEmptyIsNotRewritten) {
-    writeFileWithMode(list_, filledXbelList(5), 0600);
     recentDocuments_.clear();
-    struct stat emptied {};
-    ASSERT_EQ(::lstat(QFile::encodeName(list_).constData(), &emptied), 0);
-    runUntilDone([] {});
-    struct stat later {};
-    ASSERT_EQ(::lstat(QFile::encodeName(list_).constData(), &later), 0);
+    const struct stat emptied = statOf(list_);
+    EXPECT_TRUE(watching());
+    // Other files saved in the same folder meanwhile.
+    saveAsGlibDoes(scratch_.filePath(QStringLiteral("mimeapps.list")), "[Default Applications]\n");
+    runFor(300);
+    const struct stat later = statOf(list_);
     EXPECT_EQ(later.st_ino, emptied.st_ino);
     EXPECT_EQ(later.st_mtim.tv_nsec, emptied.st_mtim.tv_nsec);
     EXPECT_EQ(readWholeFile(list_), emptyXbelDocument());

@@ -5,10 +5,12 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QFile>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace platform::qt {
 
@@ -21,7 +23,7 @@ const QString scoringInterface = QStringLiteral("org.kde.ActivityManager.Resourc
 const QString anyActivity = QStringLiteral(":any");
 const QString anyProgram = QStringLiteral(":any");
 
-using Report = std::function<void(const QString&)>;
+using Report = KdeActivityHistory::Report;
 
 // Reports the first failure of one clearing only: the calls share a cause.
 Report reportOnce(const Report& onProblem) {
@@ -45,22 +47,6 @@ void whenFinished(const QDBusPendingCall& call, QObject* context,
                      });
 }
 
-void forgetDocuments(const QDBusConnection& bus, QObject* context, const Report& report) {
-    for (const QString& pattern : documentResourcePatterns()) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(activityManager, scoringPath, scoringInterface,
-                                           QStringLiteral("DeleteStatsForResource"));
-        call << anyActivity << anyProgram << pattern;
-        // Should the service quit meanwhile, the bus must not start it again.
-        call.setAutoStartService(false);
-        whenFinished(bus.asyncCall(call), context, [report](const QDBusPendingCall& reply) {
-            if (reply.isError()) {
-                report(reply.error().message());
-            }
-        });
-    }
-}
-
 }  // namespace
 
 QStringList documentResourcePatterns() {
@@ -80,27 +66,82 @@ bool sessionBusAvailable() {
         QFile::encodeName(runtimeFolder + QStringLiteral("/bus")).toStdString(), error);
 }
 
-void forgetActivityDocuments(QObject* context, const Report& onProblem) {
+KdeActivityHistory::KdeActivityHistory(QObject* parent) : QObject(parent) {}
+
+void KdeActivityHistory::forgetDocuments(const Report& onProblem) {
     if (!sessionBusAvailable()) {
         return;
     }
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         // A bus that cannot be reached has no activity manager on it.
         return;
     }
     const Report report = reportOnce(onProblem);
+    switch (presence_) {
+        case Presence::Running:
+            sendForget(bus, report);
+            return;
+        case Presence::Absent:
+            return;
+        case Presence::Unknown:
+            askWhetherRunning(bus);
+            break;
+        case Presence::Asking:
+            break;
+    }
+    forgetWhenKnown_ = report;
+}
+
+void KdeActivityHistory::askWhetherRunning(const QDBusConnection& bus) {
+    presence_ = Presence::Asking;
+    if (watcher_ == nullptr) {
+        // Watching first, so that no start or stop between the question and
+        // its answer goes unseen.
+        watcher_ = new QDBusServiceWatcher(
+            activityManager, bus,
+            QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration,
+            this);
+        connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this,
+                [this] { presence_ = Presence::Running; });
+        connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this,
+                [this] { presence_ = Presence::Absent; });
+    }
     // Asked without waiting, so a slow bus never holds up the event loop.
     const QDBusPendingCall running =
         bus.interface()->asyncCall(QStringLiteral("NameHasOwner"), activityManager);
-    whenFinished(running, context, [bus, context, report](const QDBusPendingCall& reply) {
+    whenFinished(running, this, [this, bus](const QDBusPendingCall& reply) {
         const QDBusPendingReply<bool> hasOwner(reply);
+        const Report report = std::exchange(forgetWhenKnown_, Report());
         if (hasOwner.isError()) {
-            report(hasOwner.error().message());
-        } else if (hasOwner.value()) {
-            forgetDocuments(bus, context, report);
+            presence_ = Presence::Unknown;
+            if (report) {
+                report(hasOwner.error().message());
+            }
+            return;
+        }
+        // An announcement that came before the answer is older than it.
+        presence_ = hasOwner.value() ? Presence::Running : Presence::Absent;
+        if (report && presence_ == Presence::Running) {
+            sendForget(bus, report);
         }
     });
+}
+
+void KdeActivityHistory::sendForget(const QDBusConnection& bus, const Report& report) {
+    for (const QString& pattern : documentResourcePatterns()) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(activityManager, scoringPath, scoringInterface,
+                                           QStringLiteral("DeleteStatsForResource"));
+        call << anyActivity << anyProgram << pattern;
+        // Should the service quit meanwhile, the bus must not start it again.
+        call.setAutoStartService(false);
+        whenFinished(bus.asyncCall(call), this, [report](const QDBusPendingCall& reply) {
+            if (reply.isError()) {
+                report(reply.error().message());
+            }
+        });
+    }
 }
 
 }  // namespace platform::qt

@@ -3,10 +3,13 @@
 // The documents are a recent-documents list; the applications are not.
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QDBusServiceWatcher;
 
 namespace platform::qt {
 
@@ -18,11 +21,28 @@ QStringList documentResourcePatterns();
 // way libdbus finds the bus, so that asking never makes libdbus launch one.
 bool sessionBusAvailable();
 
-// Asks the activity manager, if it is running on the session bus, to forget
-// every document in every activity and for every program. Never starts it.
-// Calls onProblem later, from the event loop, if the service refuses, and not
-// at all once `context` is gone.
-void forgetActivityDocuments(QObject* context,
-                             const std::function<void(const QString&)>& onProblem);
+// Asks the activity manager, while it runs on the session bus, to forget every
+// document in every activity and for every program. Never starts it. Whether
+// it runs is asked once and then followed from the bus's own announcements,
+// so a clearing without KDE sends nothing and wakes nothing.
+class KdeActivityHistory : public QObject {
+  public:
+    using Report = std::function<void(const QString&)>;
+
+    explicit KdeActivityHistory(QObject* parent = nullptr);
+
+    // Problems are reported later, from the event loop, if the service refuses.
+    void forgetDocuments(const Report& onProblem);
+
+  private:
+    enum class Presence { Unknown, Asking, Running, Absent };
+
+    void askWhetherRunning(const QDBusConnection& bus);
+    void sendForget(const QDBusConnection& bus, const Report& report);
+
+    Presence presence_ = Presence::Unknown;
+    QDBusServiceWatcher* watcher_ = nullptr;  // made at the first clearing
+    Report forgetWhenKnown_;
+};
 
 }  // namespace platform::qt

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "platform/qt/recent/kde_activity_history.h"
 #include "platform/qt/recent/kde_recent_documents_folder.h"
 #include "platform/qt/recent/recent_locations.h"
 #include "platform/qt/recent/xbel_list.h"
@@ -10,12 +9,6 @@
 namespace platform::qt {
 
 namespace {
-
-// A GTK program that had items in memory when the list was emptied may save
-// them again a moment later; looking twice, a second apart, catches that
-// without polling for ever.
-constexpr int recheckIntervalMs = 1000;
-constexpr int rechecks = 2;
 
 void writeToStandardError(const QString& problem) {
     const QByteArray line = QStringLiteral("wisplet: %1\n").arg(problem).toLocal8Bit();
@@ -26,11 +19,10 @@ void writeToStandardError(const QString& problem) {
 }  // namespace
 
 RecentDocuments::RecentDocuments(QObject* parent)
-    : QObject(parent), onProblem(writeToStandardError), recheck_(this) {
-    recheck_.setInterval(recheckIntervalMs);
-    recheck_.setSingleShot(true);
-    connect(&recheck_, &QTimer::timeout, this, [this] { checkAgain(); });
-}
+    : QObject(parent),
+      onProblem(writeToStandardError),
+      writeBackWatch_([this] { emptyGtkList(); }, this),
+      activityHistory_(this) {}
 
 void RecentDocuments::clear() {
     // Each list on its own: one that cannot be emptied never keeps the others full.
@@ -43,24 +35,14 @@ void RecentDocuments::clear() {
         report(QStringLiteral("cannot empty the KDE recent-documents folder"));
     }
     try {
-        forgetActivityDocuments(this, [this](const QString& problem) { report(problem); });
+        activityHistory_.forgetDocuments([this](const QString& problem) { report(problem); });
     } catch (...) {
         report(QStringLiteral("cannot empty the KDE activity history of documents"));
     }
-    checksLeft_ = rechecks;
-    recheck_.start();
-}
-
-void RecentDocuments::checkAgain() noexcept {
     try {
-        if (xbelListRefilled(xbelListPath())) {
-            emptyGtkList();
-        }
+        writeBackWatch_.start(xbelListPath());
     } catch (...) {
-        report(QStringLiteral("cannot check the GTK recent-documents list"));
-    }
-    if (--checksLeft_ > 0) {
-        recheck_.start();
+        report(QStringLiteral("cannot watch the GTK recent-documents list"));
     }
 }
 

@@ -3,12 +3,15 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <functional>
+
+#include "platform/qt/recent/kde_activity_history.h"
+#include "platform/qt/recent/xbel_write_back_watch.h"
 
 namespace platform::qt {
 
-// Empties every recent-documents list of this user now, and checks again about a second later.
+// Empties every recent-documents list of this user now, and GTK's again should
+// a running program save its items back in the moments after.
 class RecentDocuments : public QObject {
   public:
     explicit RecentDocuments(QObject* parent = nullptr);
@@ -17,12 +20,11 @@ class RecentDocuments : public QObject {
         onProblem;  // default: writes one line to stderr, "wisplet: ..."
 
   private:
-    void checkAgain() noexcept;
     void emptyGtkList() noexcept;
     void report(const QString& problem) const noexcept;
 
-    QTimer recheck_;
-    int checksLeft_ = 0;
+    XbelWriteBackWatch writeBackWatch_;
+    KdeActivityHistory activityHistory_;
 };
 
 }  // namespace platform::qt

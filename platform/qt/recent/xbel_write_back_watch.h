@@ -1,0 +1,48 @@
+// After GTK's list is emptied, a running GTK program that still had items in
+// memory may save them back a moment later. GLib saves by renaming a new file
+// over the list, so watching the list's folder sees that as it happens, and
+// nothing wakes the program while nobody writes.
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace platform::qt {
+
+class XbelWriteBackWatch : public QObject {
+  public:
+    // `emptyAgain` is called when the list was filled again within the watch.
+    explicit XbelWriteBackWatch(std::function<void()> emptyAgain, QObject* parent = nullptr);
+    ~XbelWriteBackWatch() override;
+    XbelWriteBackWatch(const XbelWriteBackWatch&) = delete;
+    XbelWriteBackWatch& operator=(const XbelWriteBackWatch&) = delete;
+    XbelWriteBackWatch(XbelWriteBackWatch&&) = delete;
+    XbelWriteBackWatch& operator=(XbelWriteBackWatch&&) = delete;
+
+    // Watches the list at `path` for the next two seconds; called right after
+    // emptying it. A list saved again after that is the user's new work.
+    void start(const QString& path);
+    [[nodiscard]] bool watching() const;
+
+  private:
+    void listMayHaveChanged() noexcept;
+    void readEvents() noexcept;
+    void stop() noexcept;
+    void lookOnceMore() noexcept;
+
+    std::function<void()> emptyAgain_;
+    QTimer lookLater_;  // only when the folder cannot be watched
+    QString path_;
+    QByteArray fileName_;
+    QDeadlineTimer window_;
+    int emptyAgainLeft_ = 0;
+    int watchFd_ = -1;
+    QSocketNotifier* notifier_ = nullptr;  // a child, while watching
+};
+
+}  // namespace platform::qt
