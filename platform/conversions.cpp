@@ -198,9 +198,8 @@ std::string Chr(std::int16_t code) {
     if (code < 0 || code > 255) {
         throw RuntimeError(ErrorNumber::InvalidProcedureCall, "Chr(" + std::to_string(code) + ")");
     }
-    return std::string(
-        1, static_cast<char>(
-               code));  // NOLINT(modernize-return-braced-init-list): {1, c} would be two characters
+    // Not {1, c}: braces would make a string of two characters.
+    return std::string(1, static_cast<char>(code));  // NOLINT(modernize-return-braced-init-list)
 }
 
 std::string UCase(std::string_view text) {

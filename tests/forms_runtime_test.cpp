@@ -77,12 +77,12 @@ class TestForm : public platform::Form {
     std::vector<std::string> events;
     std::int16_t cancelQueryUnload = 0;
 
-    void Form_Resize() override { events.push_back("resize"); }
+    void Form_Resize() override { events.emplace_back("resize"); }
     void Form_QueryUnload(std::int16_t& Cancel, std::int16_t UnloadMode) override {
         events.push_back("query-unload " + std::to_string(UnloadMode));
         Cancel = cancelQueryUnload;
     }
-    void Form_Unload(std::int16_t& /*Cancel*/) override { events.push_back("unload"); }
+    void Form_Unload(std::int16_t& /*Cancel*/) override { events.emplace_back("unload"); }
 };
 
 class FormsRuntime : public ::testing::Test {
@@ -102,7 +102,7 @@ TEST_F(FormsRuntime, ScrollBarRangeRunsEitherWayAndRefusesOutsideIt) {
     up.setValue(1);
     up.setValue(1);  // the value it holds: nothing
     EXPECT_EQ(changes, 2);
-    for (std::int16_t outside : {0, 100, -1}) {
+    for (const std::int16_t outside : {std::int16_t{0}, std::int16_t{100}, std::int16_t{-1}}) {
         try {
             up.setValue(outside);
             ADD_FAILURE() << outside << " was accepted";

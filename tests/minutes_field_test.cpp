@@ -51,7 +51,7 @@ TEST_F(MinutesField, KeyFilterByTag) {
         box().setTag(tag);
         for (char c : printable) {
             SCOPED_TRACE("tag \"" + tag + "\", character '" + std::string(1, c) + "'");
-            std::int16_t code = c;
+            auto code = static_cast<std::int16_t>(static_cast<unsigned char>(c));
             int beeps = platform().beeps();
             form().FilterKeyByTag(box(), code);
             bool accepts = accepted.find(c) != std::string::npos;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -47,6 +48,19 @@ void whenFinished(const QDBusPendingCall& call, QObject* context,
                      });
 }
 
+// The session bus, unless there is none to reach: a bus that cannot be reached
+// has no activity manager on it.
+std::optional<QDBusConnection> reachableSessionBus() {
+    if (!sessionBusAvailable()) {
+        return std::nullopt;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return std::nullopt;
+    }
+    return bus;
+}
+
 }  // namespace
 
 QStringList documentResourcePatterns() {
@@ -66,17 +80,27 @@ bool sessionBusAvailable() {
         QFile::encodeName(runtimeFolder + QStringLiteral("/bus")).toStdString(), error);
 }
 
-KdeActivityHistory::KdeActivityHistory(QObject* parent) : QObject(parent) {}
+KdeActivityHistory::KdeActivityHistory(QObject* parent) : QObject(parent) {
+    // Found out once the event loop runs, so that neither the start nor the
+    // clearings that follow wait for it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (presence_ == Presence::Unknown) {
+                if (const auto bus = reachableSessionBus()) {
+                    askWhetherRunning(*bus);
+                }
+            }
+        },
+        Qt::QueuedConnection);
+}
 
 void KdeActivityHistory::forgetDocuments(const Report& onProblem) {
-    if (!sessionBusAvailable()) {
+    const auto reachable = reachableSessionBus();
+    if (!reachable) {
         return;
     }
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        // A bus that cannot be reached has no activity manager on it.
-        return;
-    }
+    const QDBusConnection& bus = *reachable;
     const Report report = reportOnce(onProblem);
     switch (presence_) {
         case Presence::Running:

@@ -23,8 +23,9 @@ bool sessionBusAvailable();
 
 // Asks the activity manager, while it runs on the session bus, to forget every
 // document in every activity and for every program. Never starts it. Whether
-// it runs is asked once and then followed from the bus's own announcements,
-// so a clearing without KDE sends nothing and wakes nothing.
+// it runs is asked once, as the program starts, and then followed from the
+// bus's own announcements, so a clearing without KDE sends nothing and wakes
+// nothing.
 class KdeActivityHistory : public QObject {
   public:
     using Report = std::function<void(const QString&)>;
