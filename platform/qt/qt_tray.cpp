@@ -3,9 +3,9 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -50,6 +50,15 @@ int displayScreenNumber() {
     bool ok = false;
     int screen = display.mid(dot + 1).toInt(&ok);
     return ok ? screen : 0;
+}
+
+// The watcher's answer to "is a host registered", which decides the protocol.
+QDBusMessage hostRegisteredQuestion() {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        WatcherService, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    call << WatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    return call;
 }
 
 struct FreeReply {
@@ -122,15 +131,15 @@ void QtTray::watchForHosts() {
                 [this](const QString&, const QString&, const QString& newOwner) {
                     watcherOwner_ = newOwner;
                     statusNotifierHost_ = false;
-                    askStatusNotifierWatcher();
-                    checkHosts();
+                    checkHosts();  // asks the new watcher
                 });
         if (auto* daemon = bus.interface()) {
             watcherOwner_ = daemon->serviceOwner(WatcherService).value();
         }
-        askStatusNotifierWatcher();
-        // A host that registers with a running watcher.
-        bus.connect(WatcherService, WatcherPath, WatcherService,
+        // A host that registers with a running watcher. Matched by path and
+        // interface alone: naming the sender would make Qt look up its owner
+        // and wait for the answer.
+        bus.connect(QString(), WatcherPath, WatcherService,
                     QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(checkHosts()));
     }
     if (!filtering_) {
@@ -151,12 +160,9 @@ void QtTray::askStatusNotifierWatcher() {
     if (watcherOwner_.isEmpty()) {
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        WatcherService, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("Get"));
-    call << WatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
     auto* pending = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(call, AnswerMilliseconds), this);
+        QDBusConnection::sessionBus().asyncCall(hostRegisteredQuestion(), AnswerMilliseconds),
+        this);
     const QString askedOwner = watcherOwner_;
     connect(pending, &QDBusPendingCallWatcher::finished, this,
             [this, askedOwner](QDBusPendingCallWatcher* answered) {
@@ -166,7 +172,9 @@ void QtTray::askStatusNotifierWatcher() {
                     return;
                 }
                 statusNotifierHost_ = !reply.isError() && reply.value().variant().toBool();
-                checkHosts();
+                // Not checkHosts: a watcher that says "no host" would be asked
+                // again at once, for ever.
+                placeIcon();
             });
 }
 
@@ -199,6 +207,13 @@ void QtTray::checkHosts() {
     if (!watcherOwner_.isEmpty() && !statusNotifierHost_) {
         askStatusNotifierWatcher();
     }
+    placeIcon();
+}
+
+void QtTray::placeIcon() {
+    if (!registered_) {
+        return;
+    }
     const QString busHost =
         statusNotifierHost_ ? QStringLiteral("sni:") + watcherOwner_ : QString();
     const QString xHost = xembedTrayOwner();
@@ -222,13 +237,15 @@ void QtTray::checkHosts() {
 }
 
 bool QtTray::statusNotifierHostNow() const {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || bus.interface() == nullptr ||
-        !bus.interface()->isServiceRegistered(WatcherService).value()) {
+    // Whether a watcher runs is known already; it is asked directly, as an
+    // interface object would first fetch its whole description.
+    if (watcherOwner_.isEmpty()) {
         return false;
     }
-    QDBusInterface watcher(WatcherService, WatcherPath, WatcherService, bus);
-    return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(hostRegisteredQuestion(),
+                                                                  QDBus::Block, AnswerMilliseconds);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           qdbus_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
 }
 
 void QtTray::showIcon() {

@@ -56,8 +56,12 @@ class QtTray : public QObject, private QAbstractNativeEventFilter {
     // An XEmbed tray announces itself with a MANAGER message to the root window.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void watchForHosts();
+    // A host may have come or gone: asks the watcher when need be, then places
+    // the icon with what is known.
     Q_SLOT void checkHosts();
     void askStatusNotifierWatcher();
+    // Makes the icon once a host is known, and shows it again to a new host.
+    void placeIcon();
     [[nodiscard]] QString xembedTrayOwner() const;
     // Whether the watcher reports a StatusNotifier host, asked as Qt asks it.
     [[nodiscard]] bool statusNotifierHostNow() const;

@@ -13,6 +13,9 @@
 namespace platform {
 
 int runProgram(int argc, char** argv, const std::function<void()>& startUp) {
+    // Windows draw their own menu bars; asking the desktop for a global menu
+    // bar would only cost a wait on the session bus at start.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wisplet"));
     QApplication::setDesktopFileName(QStringLiteral("wisplet"));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program with a StatusNotifier host on a private session bus and no
-# XEmbed tray: the icon registers with a watcher that comes after the program
+# XEmbed tray: a watcher without a host is asked once, not over and over, and
+# gets no icon; the icon registers with a watcher that comes after the program
 # and again with a restarted one; activating it empties GTK's recent list; the
 # host draws the program's menu, with Options greyed while the window is
 # open; and Exit from that menu writes the settings and ends the program.
@@ -22,8 +23,8 @@ fail() {
     exit 1
 }
 
-start_watcher() {
-    /usr/bin/python3 "$here/status_notifier_watcher.py" "$items" &
+start_watcher() {  # [--no-host QUESTIONS]
+    /usr/bin/python3 "$here/status_notifier_watcher.py" "$items" "$@" &
     watcher_pid=$!
     desktop_pids+=("$watcher_pid")
 }
@@ -38,6 +39,18 @@ desktop_seed_recent 2
 wisplet_pid=$!
 desktop_pids+=("$wisplet_pid")
 sleep 1
+questions="$work/questions.log"
+touch "$questions"
+start_watcher --no-host "$questions"
+desktop_wait_for '[ -s "$questions" ]' 10 || fail "the program did not ask a new watcher for a host"
+sleep 2
+[ "$(wc -l <"$questions")" -le 2 ] ||
+    fail "the program asked a watcher without a host $(wc -l <"$questions") times in 2 s"
+[ ! -s "$items" ] || fail "the icon registered with a watcher that has no host"
+echo "ok: a watcher without a host is asked once and gets no icon"
+kill "$watcher_pid" && wait "$watcher_pid" 2>/dev/null || true
+desktop_forget "$watcher_pid"
+
 start_watcher
 desktop_wait_for '[ -s "$items" ]' 10 || fail "the icon did not register with a watcher that came later"
 service=$(tail -n 1 "$items")

@@ -2,8 +2,10 @@
 """A StatusNotifierWatcher with one host, for tests on a private session bus.
 
 It owns org.kde.StatusNotifierWatcher, says a host is registered, and appends
-each item that registers to a log file, one service name a line.
-Usage: status_notifier_watcher.py LOG
+each item that registers to a log file, one service name a line. With
+--no-host QUESTIONS it says no host is registered, and appends a line to
+QUESTIONS each time it is asked whether one is.
+Usage: status_notifier_watcher.py LOG [--no-host QUESTIONS]
 """
 import sys
 
@@ -26,6 +28,7 @@ INTERFACE = """
 
 items = []
 log = open(sys.argv[1], "a", encoding="utf-8")
+questions = open(sys.argv[3], "a", encoding="utf-8") if sys.argv[2:3] == ["--no-host"] else None
 
 
 def method_call(connection, sender, path, interface, method, parameters, invocation):
@@ -42,9 +45,12 @@ def method_call(connection, sender, path, interface, method, parameters, invocat
 
 
 def get_property(connection, sender, path, interface, name):
+    if questions and name == "IsStatusNotifierHostRegistered":
+        questions.write(sender + "\n")
+        questions.flush()
     return {
         "RegisteredStatusNotifierItems": GLib.Variant("as", items),
-        "IsStatusNotifierHostRegistered": GLib.Variant("b", True),
+        "IsStatusNotifierHostRegistered": GLib.Variant("b", questions is None),
         "ProtocolVersion": GLib.Variant("i", 0),
     }[name]
 
