@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -35,7 +34,9 @@ XbelWriteBackWatch::XbelWriteBackWatch(std::function<void()> emptyAgain, QObject
 }
 
 XbelWriteBackWatch::~XbelWriteBackWatch() {
-    stop();
+    if (inotifyFd_ >= 0) {
+        ::close(inotifyFd_);
+    }
 }
 
 void XbelWriteBackWatch::start(const QString& path) {
@@ -45,34 +46,47 @@ void XbelWriteBackWatch::start(const QString& path) {
     fileName_ = QFile::encodeName(list.fileName());
     window_ = QDeadlineTimer(watchWindowMs);
     emptyAgainLeft_ = emptyAgainAtMost;
-    watchFd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (!openInotify()) {
+        lookLater_.start();
+        return;
+    }
     // Renamed over the list (GLib's way) or written in place.
-    if (watchFd_ < 0 ||
-        ::inotify_add_watch(watchFd_, QFile::encodeName(list.absolutePath()).constData(),
-                            IN_MOVED_TO | IN_CLOSE_WRITE | IN_ONLYDIR) < 0) {
-        const int why = errno;
-        stop();
+    watch_ = ::inotify_add_watch(inotifyFd_, QFile::encodeName(list.absolutePath()).constData(),
+                                 IN_MOVED_TO | IN_CLOSE_WRITE | IN_ONLYDIR);
+    if (watch_ < 0) {
         // With no folder there is no list for anyone to save back.
-        if (why != ENOENT && why != ENOTDIR) {
+        if (errno != ENOENT && errno != ENOTDIR) {
             lookLater_.start();
         }
         return;
     }
-    notifier_ = new QSocketNotifier(watchFd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] { readEvents(); });
     // Whatever was saved between emptying and watching.
     listMayHaveChanged();
 }
 
 bool XbelWriteBackWatch::watching() const {
-    return watchFd_ >= 0;
+    return watch_ >= 0;
+}
+
+bool XbelWriteBackWatch::openInotify() {
+    // Opened once and kept: closing an inotify instance waits in the kernel,
+    // which would wake the program at every clearing.
+    if (inotifyFd_ < 0) {
+        inotifyFd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (inotifyFd_ < 0) {
+            return false;
+        }
+        auto* notifier = new QSocketNotifier(inotifyFd_, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this] { readEvents(); });
+    }
+    return true;
 }
 
 void XbelWriteBackWatch::readEvents() noexcept {
     bool aboutTheList = false;
     alignas(inotify_event) std::array<char, 4096> buffer{};
     for (;;) {
-        const ssize_t got = ::read(watchFd_, buffer.data(), buffer.size());
+        const ssize_t got = ::read(inotifyFd_, buffer.data(), buffer.size());
         if (got <= 0) {
             if (got < 0 && errno == EINTR) {
                 continue;
@@ -83,17 +97,18 @@ void XbelWriteBackWatch::readEvents() noexcept {
             inotify_event event{};
             std::memcpy(&event, buffer.data() + at, sizeof event);
             const char* name = buffer.data() + at + sizeof event;
-            // A lost event may have been the list's; a gone folder ends the watch.
-            aboutTheList = aboutTheList || (event.mask & IN_Q_OVERFLOW) != 0 ||
-                           (event.len > 0 && fileName_ == name);
-            if ((event.mask & IN_IGNORED) != 0) {
-                stop();
-                return;
+            if (event.wd == watch_) {
+                if ((event.mask & IN_IGNORED) != 0) {
+                    watch_ = -1;  // the folder is gone
+                }
+                aboutTheList = aboutTheList || (event.len > 0 && fileName_ == name);
             }
+            // A lost event may have been the list's.
+            aboutTheList = aboutTheList || (event.mask & IN_Q_OVERFLOW) != 0;
             at += static_cast<ssize_t>(sizeof event + event.len);
         }
     }
-    if (aboutTheList) {
+    if (aboutTheList && watching()) {
         listMayHaveChanged();
     }
 }
@@ -127,15 +142,9 @@ void XbelWriteBackWatch::lookOnceMore() noexcept {
 }
 
 void XbelWriteBackWatch::stop() noexcept {
-    if (notifier_) {
-        // Possibly inside the notifier's own signal: let the event loop delete it.
-        notifier_->setEnabled(false);
-        notifier_->deleteLater();
-        notifier_ = nullptr;
-    }
-    if (watchFd_ >= 0) {
-        ::close(watchFd_);
-        watchFd_ = -1;
+    if (watch_ >= 0) {
+        ::inotify_rm_watch(inotifyFd_, watch_);
+        watch_ = -1;
     }
 }
 

@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <functional>
 
-class QSocketNotifier;
-
 namespace platform::qt {
 
 class XbelWriteBackWatch : public QObject {
@@ -30,6 +28,7 @@ class XbelWriteBackWatch : public QObject {
     [[nodiscard]] bool watching() const;
 
   private:
+    bool openInotify();
     void listMayHaveChanged() noexcept;
     void readEvents() noexcept;
     void stop() noexcept;
@@ -41,8 +40,8 @@ class XbelWriteBackWatch : public QObject {
     QByteArray fileName_;
     QDeadlineTimer window_;
     int emptyAgainLeft_ = 0;
-    int watchFd_ = -1;
-    QSocketNotifier* notifier_ = nullptr;  // a child, while watching
+    int inotifyFd_ = -1;  // from the first clearing on
+    int watch_ = -1;      // the list's folder, while watching
 };
 
 }  // namespace platform::qt
