@@ -18,7 +18,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 idle_seconds=${1:-120}
 clear_runs=25
-start_runs=9
+start_runs=21  # start-up varies by a few ms from run to run
 settle_seconds=2
 
 scripts/debian-packages.sh test
