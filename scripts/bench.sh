@@ -7,7 +7,8 @@
 #  - start-up to the icon docked in an XEmbed tray, and resident memory once
 #    settled: the real program against a bare Qt 6 tray program (medians);
 #  - wake-ups while idle over two minutes, armed with a period of 1 and
-#    disarmed, counted from each thread's voluntary context switches;
+#    disarmed, counted as returns from poll calls that slept (strace), and
+#    as each thread's voluntary context switches;
 #  - the size of the Linux program and of wisplet.exe, for the record.
 # It builds what it needs in build/bench (a release build) and runs the
 # programs on a private X display with its own session bus and tray host,
@@ -102,37 +103,96 @@ switches_per_minute() {
         }' "$before" "$after"
 }
 
-start_idle() {  # label, program, settings text
+idle_home() {  # label, settings text
     mkdir -p "$work/idle-$1/config" "$work/idle-$1/data"
-    if [ -n "$3" ]; then
-        printf '%s\n' "[Wisplet]" "$3" >"$work/idle-$1/config/Brantwick.conf"
+    if [ -n "$2" ]; then
+        printf '%s\n' "[Wisplet]" "$2" >"$work/idle-$1/config/Brantwick.conf"
     fi
+}
+
+start_idle() {  # label, program, settings text
+    idle_home "$1" "$3"
     XDG_CONFIG_HOME="$work/idle-$1/config" XDG_DATA_HOME="$work/idle-$1/data" \
         "$2" >"$work/idle-$1.log" 2>&1 &
     desktop_pids+=($!)
     idle_pid[$1]=$!
 }
 
+# The same programs once more under strace, which logs each poll call with its
+# duration. A thread that sleeps until its event loop is woken returns from a
+# poll that lasted; those returns are the wake-ups. Context switches count a
+# wait for the disk inside a system call as well (the clearing's first look-up
+# of the data folder may have to read it), which wakes nothing idle.
+start_traced() {  # label, program, settings text
+    local tracer
+    idle_home "$1-traced" "$3"
+    XDG_CONFIG_HOME="$work/idle-$1-traced/config" XDG_DATA_HOME="$work/idle-$1-traced/data" \
+        strace -f -qq -ttt -T -e trace=poll,ppoll -o "$work/$1.polls" \
+        "$2" >"$work/idle-$1-traced.log" 2>&1 &
+    tracer=$!
+    desktop_pids+=("$tracer")
+    desktop_wait_for "pgrep -P $tracer >/dev/null" 10 ||
+        { echo "$2 did not start under strace" >&2; exit 1; }
+    traced_pid[$1]=$(pgrep -P "$tracer" -n)
+    desktop_pids+=("${traced_pid[$1]}")
+}
+
+# Returns from poll calls that slept (1 ms or longer) between two times, per
+# minute and per thread ("name rate" lines, then "total rate").
+polls_per_minute() {  # strace log, from, to, "tid name" lines, main thread's name
+    awk -v from="$2" -v to="$3" -v seconds="$idle_seconds" -v main="$5" '
+        NR == FNR { name[$1] = $2; next }
+        /poll\(|poll resumed>/ && match($0, /<[0-9.]+>$/) {
+            took = substr($0, RSTART + 1, RLENGTH - 2)
+            ended = ($0 ~ /resumed>/) ? $2 : $2 + took
+            if (took >= 0.001 && ended >= from && ended < to) {
+                thread = ($1 in name) ? name[$1] : "other"
+                if (thread == main) thread = "main"
+                count[thread]++
+                total++
+            }
+        }
+        END {
+            for (thread in count) printf "%s %.1f\n", thread, count[thread] * 60 / seconds
+            printf "total %.1f\n", total * 60 / seconds
+        }' "$4" "$1"
+}
+
+# "name rate" lines as "name rate, name rate".
+breakdown() { awk '$1 != "total" && $2 > 0 { printf "%s%s %s", sep, $1, $2; sep = ", " }' "$1"; }
+
 echo "Wake-ups while idle, over $idle_seconds s ..."
-declare -A idle_pid
-start_idle armed "$program" $'txtDocs=1\noptDMinutes=True\noptDDouble=False'
-start_idle disarmed "$program" $'txtDocs=1\noptDMinutes=False\noptDDouble=True'
+declare -A idle_pid traced_pid
+armed_settings=$'txtDocs=1\noptDMinutes=True\noptDDouble=False'
+disarmed_settings=$'txtDocs=1\noptDMinutes=False\noptDDouble=True'
+start_idle armed "$program" "$armed_settings"
+start_idle disarmed "$program" "$disarmed_settings"
 start_idle bare "$bare" ""
+start_traced armed "$program" "$armed_settings"
+start_traced disarmed "$program" "$disarmed_settings"
+start_traced bare "$bare" ""
 sleep 5  # start-up done and settled
 for label in armed disarmed bare; do
     kill -0 "${idle_pid[$label]}" || { echo "$label ended early" >&2; exit 1; }
+    kill -0 "${traced_pid[$label]}" || { echo "$label under strace ended early" >&2; exit 1; }
     thread_switches "${idle_pid[$label]}" >"$work/$label.before"
+    thread_switches "${traced_pid[$label]}" >"$work/$label.threads"
 done
+window_from=$(date +%s.%N)
 sleep "$idle_seconds"
-declare -A idle_breakdown
+window_to=$(date +%s.%N)
+declare -A idle_breakdown poll_breakdown
 for label in armed disarmed bare; do
     thread_switches "${idle_pid[$label]}" >"$work/$label.after"
     main_name=$(tr ' ' '_' <"/proc/${idle_pid[$label]}/comm")
     switches_per_minute "$work/$label.before" "$work/$label.after" "$main_name" \
         >"$work/$label.rates"
-    result[wake_${label}]=$(awk '$1 == "total" { print $2 }' "$work/$label.rates")
-    idle_breakdown[$label]=$(awk '$1 != "total" && $2 > 0 { printf "%s%s %s", sep, $1, $2; sep = ", " }' \
-        "$work/$label.rates")
+    result[switches_${label}]=$(awk '$1 == "total" { print $2 }' "$work/$label.rates")
+    idle_breakdown[$label]=$(breakdown "$work/$label.rates")
+    polls_per_minute "$work/$label.polls" "$window_from" "$window_to" "$work/$label.threads" \
+        "$main_name" >"$work/$label.poll-rates"
+    result[wake_${label}]=$(awk '$1 == "total" { print $2 }' "$work/$label.poll-rates")
+    poll_breakdown[$label]=$(breakdown "$work/$label.poll-rates")
 done
 
 # Where the resident memory of the idle program and of the bare one differ
@@ -202,14 +262,21 @@ row "  of which mapped files (code)" "${result[wisplet_rss_file_kib]}" KiB \
     "$(ratio "${result[wisplet_rss_file_kib]}" "${result[bare_rss_file_kib]}")" "" ""
 # The bare program's wake-ups are Qt's own housekeeping, which every Qt tray
 # program pays; what the program adds beyond them is what the goals speak of.
-own_armed=$(awk -v w="${result[wake_armed]}" -v b="${result[wake_bare]}" 'BEGIN { print w - b }')
-own_disarmed=$(awk -v w="${result[wake_disarmed]}" -v b="${result[wake_bare]}" 'BEGIN { print w - b }')
+own() { awk -v w="$1" -v b="$2" 'BEGIN { print w - b }'; }
+own_armed=$(own "${result[wake_armed]}" "${result[wake_bare]}")
+own_disarmed=$(own "${result[wake_disarmed]}" "${result[wake_bare]}")
 row "Wake-ups per minute idle, armed (1 min)" "${result[wake_armed]}" "/min" \
     "bare Qt 6 tray program" "${result[wake_bare]}" "own: $own_armed" "1 (the timer)" \
     "$(awk -v w="$own_armed" 'BEGIN { print (w <= 1) ? "yes" : "NO" }')"
+row "  as voluntary context switches" "${result[switches_armed]}" "/min" \
+    "bare Qt 6 tray program" "${result[switches_bare]}" \
+    "own: $(own "${result[switches_armed]}" "${result[switches_bare]}")" "" ""
 row "Wake-ups per minute idle, disarmed" "${result[wake_disarmed]}" "/min" \
     "bare Qt 6 tray program" "${result[wake_bare]}" "own: $own_disarmed" "0" \
     "$(awk -v w="$own_disarmed" 'BEGIN { print (w <= 0) ? "yes" : "NO" }')"
+row "  as voluntary context switches" "${result[switches_disarmed]}" "/min" \
+    "bare Qt 6 tray program" "${result[switches_bare]}" \
+    "own: $(own "${result[switches_disarmed]}" "${result[switches_bare]}")" "" ""
 row "Size of the Linux program (release)" "${result[size_linux]}" bytes \
     "stripped, as installed" "${result[size_linux_stripped]}" "-" "for the record" ""
 row "Size of wisplet.exe" "${result[size_exe]}" bytes "" "" "-" "for the record" ""
@@ -222,7 +289,11 @@ echo
 echo
 echo "Start-up runs and memory:"
 sed 's/^/  /' "$work/start.log"
-echo "Wake-ups per minute by thread (voluntary context switches over $idle_seconds s):"
+echo "Wake-ups per minute by thread over $idle_seconds s (returns from poll calls that slept):"
+for label in armed disarmed bare; do
+    echo "  $label: ${poll_breakdown[$label]:-none}"
+done
+echo "Voluntary context switches per minute by thread (also waits for the disk):"
 for label in armed disarmed bare; do
     echo "  $label: ${idle_breakdown[$label]:-none}"
 done

@@ -50,7 +50,7 @@ sleep_until $((started + minute * 2 / 3))
 still_full "a minute had passed"
 emptied_by $((armed + minute * 5 / 3)) "a minute after the start"
 ok "a period of 1: the list is emptied a minute after the start, not before"
-sleep 0.3  # the program's second look, which a fast clock makes short
+sleep 0.3  # the program's watch for items saved back, which a fast clock makes short
 desktop_seed_recent 2
 emptied_by $((emptied + minute * 5 / 3)) "one more minute later"
 ok "a period of 1: and again a minute later"
