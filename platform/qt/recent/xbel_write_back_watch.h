@@ -25,6 +25,8 @@ class XbelWriteBackWatch : public QObject {
     // Watches the list at `path` for the next two seconds; called right after
     // emptying it. A list saved again after that is the user's new work.
     void start(const QString& path);
+    // No timer ends the watch: it is dropped at the first event after the two
+    // seconds, or by the next start.
     [[nodiscard]] bool watching() const;
 
   private:
