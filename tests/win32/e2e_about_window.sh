@@ -12,6 +12,10 @@ install_program "$2" "$3" "$4"
 # This Wine has no program for .txt files; give it Notepad, as Windows has.
 wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null
 wine reg add 'HKCR\txtfile\shell\open\command' /ve /d 'notepad.exe "%1"' /f >/dev/null
+# Wine's bridge to the desktop tries /usr/bin/open before xdg-email, and
+# xdg-utils installs one: send it to the recording stand-ins alone.
+wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d xdg-open /f >/dev/null
+wine reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d xdg-email /f >/dev/null
 start_wisplet
 open_tray_menu
 pick_menu_line 2
