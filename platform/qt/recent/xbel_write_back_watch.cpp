@@ -30,7 +30,7 @@ XbelWriteBackWatch::XbelWriteBackWatch(std::function<void()> emptyAgain, QObject
     : QObject(parent), emptyAgain_(std::move(emptyAgain)), lookLater_(this) {
     lookLater_.setSingleShot(true);
     lookLater_.setInterval(lookLaterMs);
-    connect(&lookLater_, &QTimer::timeout, this, [this] { lookOnceMore(); });
+    connect(&lookLater_, &QTimer::timeout, this, [this] { listMayHaveChanged(); });
 }
 
 XbelWriteBackWatch::~XbelWriteBackWatch() {
@@ -128,16 +128,6 @@ void XbelWriteBackWatch::listMayHaveChanged() noexcept {
     }
     if (--emptyAgainLeft_ <= 0) {
         stop();
-    }
-}
-
-void XbelWriteBackWatch::lookOnceMore() noexcept {
-    try {
-        if (xbelListRefilled(path_)) {
-            emptyAgain_();
-        }
-    } catch (...) {
-        // As above.
     }
 }
 

@@ -34,7 +34,6 @@ class XbelWriteBackWatch : public QObject {
     void listMayHaveChanged() noexcept;
     void readEvents() noexcept;
     void stop() noexcept;
-    void lookOnceMore() noexcept;
 
     std::function<void()> emptyAgain_;
     QTimer lookLater_;  // only when the folder cannot be watched
