@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program with a StatusNotifier host on a private session bus and no
 # XEmbed tray: a watcher without a host is asked once, not over and over, and
-# gets no icon; the icon registers with a watcher that comes after the program
+# gets no icon until a host registers with it; the icon registers with a
+# watcher that comes after the program
 # and again with a restarted one; activating it empties GTK's recent list; the
 # host draws the program's menu, with Options greyed while the window is
 # open; and Exit from that menu writes the settings and ends the program.
@@ -48,11 +49,16 @@ sleep 2
     fail "the program asked a watcher without a host $(wc -l <"$questions") times in 2 s"
 [ ! -s "$items" ] || fail "the icon registered with a watcher that has no host"
 echo "ok: a watcher without a host is asked once and gets no icon"
+kill -USR1 "$watcher_pid"
+desktop_wait_for '[ -s "$items" ]' 10 || fail "the icon did not register once a host came"
+echo "ok: the icon registers once a host registers with that watcher"
+lines=$(wc -l <"$items")
 kill "$watcher_pid" && wait "$watcher_pid" 2>/dev/null || true
 desktop_forget "$watcher_pid"
 
 start_watcher
-desktop_wait_for '[ -s "$items" ]' 10 || fail "the icon did not register with a watcher that came later"
+desktop_wait_for '[ "$(wc -l <"$items")" -gt "$lines" ]' 10 ||
+    fail "the icon did not register with a watcher that came later"
 service=$(tail -n 1 "$items")
 echo "ok: the icon registers with a watcher that starts after the program"
 

@@ -4,9 +4,10 @@
 It owns org.kde.StatusNotifierWatcher, says a host is registered, and appends
 each item that registers to a log file, one service name a line. With
 --no-host QUESTIONS it says no host is registered, and appends a line to
-QUESTIONS each time it is asked whether one is.
+QUESTIONS each time it is asked whether one is, until SIGUSR1 registers one.
 Usage: status_notifier_watcher.py LOG [--no-host QUESTIONS]
 """
+import signal
 import sys
 
 from gi.repository import Gio, GLib
@@ -29,6 +30,8 @@ INTERFACE = """
 items = []
 log = open(sys.argv[1], "a", encoding="utf-8")
 questions = open(sys.argv[3], "a", encoding="utf-8") if sys.argv[2:3] == ["--no-host"] else None
+host_registered = questions is None
+bus = None
 
 
 def method_call(connection, sender, path, interface, method, parameters, invocation):
@@ -50,16 +53,27 @@ def get_property(connection, sender, path, interface, name):
         questions.flush()
     return {
         "RegisteredStatusNotifierItems": GLib.Variant("as", items),
-        "IsStatusNotifierHostRegistered": GLib.Variant("b", questions is None),
+        "IsStatusNotifierHostRegistered": GLib.Variant("b", host_registered),
         "ProtocolVersion": GLib.Variant("i", 0),
     }[name]
 
 
+def register_host():
+    global host_registered
+    host_registered = True
+    bus.emit_signal(None, "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher",
+                    "StatusNotifierHostRegistered", None)
+    return GLib.SOURCE_CONTINUE
+
+
 def bus_acquired(connection, name):
+    global bus
+    bus = connection
     info = Gio.DBusNodeInfo.new_for_xml(INTERFACE).interfaces[0]
     connection.register_object("/StatusNotifierWatcher", info, method_call, get_property, None)
 
 
 Gio.bus_own_name(Gio.BusType.SESSION, "org.kde.StatusNotifierWatcher",
                  Gio.BusNameOwnerFlags.NONE, bus_acquired, None, lambda *_: sys.exit(1))
+GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR1, register_host)
 GLib.MainLoop().run()
