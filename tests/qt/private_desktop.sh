@@ -68,12 +68,23 @@ desktop_start_bus() {
     desktop_pids+=("$(sed -n 2p <<<"$output")")
 }
 
-# Starts trayer, an XEmbed tray host, in the top right corner.
+# Starts trayer, an XEmbed tray host, in the top right corner, and waits for
+# its panel. Now and then trayer shows no panel at all when it starts; it is
+# then stopped and started once more (up to three times).
 desktop_start_trayer() {
-    trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel \
-        --height 24 --transparent false --tint 0x888888 --SetDockType true >/dev/null 2>&1 &
-    trayer_pid=$!
-    desktop_pids+=("$trayer_pid")
+    local attempt
+    for attempt in 1 2 3; do
+        trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel \
+            --height 24 --transparent false --tint 0x888888 --SetDockType true >/dev/null 2>&1 &
+        trayer_pid=$!
+        desktop_pids+=("$trayer_pid")
+        desktop_wait_for "xdotool search --all --pid $trayer_pid --name '^panel\$'" 5 && return 0
+        echo "trayer showed no panel (attempt $attempt); starting it again" >&2
+        kill "$trayer_pid" 2>/dev/null || true
+        wait "$trayer_pid" 2>/dev/null || true
+        desktop_forget "$trayer_pid"
+    done
+    return 1
 }
 
 # Waits up to $2 seconds (default 10) for a command to succeed.
