@@ -1,6 +1,7 @@
 #include "app/frm_wisplet.h"
 
 #include "forms/frm_wisplet_layout.h"
+#include "platform/runtime.h"
 
 namespace wisplet {
 
@@ -41,6 +42,11 @@ FrmWisplet::FrmWisplet()
 void StartWisplet() {
     frmWisplet.create();
     frmWisplet->Show();
+    platform::OnSecondStart([](platform::InstanceRequest request) {
+        if (!frmWisplet.isNothing()) {
+            frmWisplet->SecondStart_Request(request);
+        }
+    });
 }
 
 }  // namespace wisplet

@@ -8,6 +8,7 @@
 
 #include "platform/form.h"
 #include "platform/form_instance.h"
+#include "platform/second_start.h"
 
 namespace wisplet {
 
@@ -71,6 +72,9 @@ class FrmWisplet : public platform::Form {
     // About window.
     void mnuAbout_Click();
 
+    // A later start in the same session.
+    void SecondStart_Request(platform::InstanceRequest request);
+
   private:
     // Sets both option buttons from the store, optDMinutes first.
     void ReadOptionSettings();
@@ -79,7 +83,8 @@ class FrmWisplet : public platform::Form {
 // The global instance of the main form.
 extern platform::FormInstance<FrmWisplet> frmWisplet;
 
-// What the runtime does at start: create the start-up form and show it.
+// What the runtime does at start: create the start-up form and show it, and
+// take the requests of later starts.
 void StartWisplet();
 
 }  // namespace wisplet

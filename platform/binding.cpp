@@ -42,18 +42,34 @@ Binding& currentBinding() {
     return *current;
 }
 
-void Binding::dispatch(Form& form, const std::function<void()>& reaction) {
+bool Binding::dispatch(Form& form, const std::function<void()>& reaction) {
     if (ended_) {
-        return;
+        return false;
     }
     std::shared_ptr<Form> keepAlive = form.shared_from_this();
     try {
         reaction();
+        return true;
     } catch (const RuntimeError& error) {
         reportError(describe(error));
     } catch (const std::exception& error) {
         reportError(std::string("Unexpected error: ") + error.what());
     }
+    return false;
+}
+
+std::optional<std::string> Binding::receiveRequest(InstanceRequest request) {
+    if (ended_) {
+        return "the running Wisplet is ending; start it again in a moment";
+    }
+    if (!requestHandler_ || loadedForms_.empty()) {
+        return "the running Wisplet is still starting; try again in a moment";
+    }
+    // The start-up form is the first loaded and the last to go.
+    if (!dispatch(*loadedForms_.front(), [&] { requestHandler_(request); })) {
+        return "the running Wisplet could not carry out the request";
+    }
+    return std::nullopt;
 }
 
 void Binding::formLoaded(std::shared_ptr<Form> form) {

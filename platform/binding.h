@@ -7,10 +7,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/form_view.h"
+#include "platform/second_start.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 
@@ -46,8 +48,19 @@ class Binding {
 
     // Runs a reaction to an outside event. A run-time error (or any other
     // exception) is reported and the program carries on; the form stays alive
-    // until the reaction returns, even if it unloads itself.
-    void dispatch(Form& form, const std::function<void()>& reaction);
+    // until the reaction returns, even if it unloads itself. Returns whether
+    // the reaction ran to its end.
+    bool dispatch(Form& form, const std::function<void()>& reaction);
+
+    // What the program does when a second start hands it a request.
+    void setRequestHandler(std::function<void(InstanceRequest)> handler) {
+        requestHandler_ = std::move(handler);
+    }
+    // A request from a second start, as the binding received it: run like any
+    // event of the start-up form. Refused, with the reason, before start-up
+    // has given a handler, while the program ends, or when the handler fails;
+    // nullopt when carried out.
+    std::optional<std::string> receiveRequest(InstanceRequest request);
 
     void formLoaded(std::shared_ptr<Form> form);
     void formUnloaded(Form& form);
@@ -67,6 +80,7 @@ class Binding {
 
   private:
     std::vector<std::shared_ptr<Form>> loadedForms_;
+    std::function<void(InstanceRequest)> requestHandler_;
     bool ended_ = false;
 };
 

@@ -14,6 +14,10 @@ void End() {
     currentBinding().end();
 }
 
+void OnSecondStart(std::function<void(InstanceRequest)> handler) {
+    currentBinding().setRequestHandler(std::move(handler));
+}
+
 std::string App::Path() {
     return currentBinding().appPath();
 }

@@ -1,7 +1,10 @@
 // The runtime's global services as the program calls them.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "platform/second_start.h"
 
 namespace platform {
 
@@ -10,6 +13,10 @@ void Beep();
 
 // Ends the program: the settings are made lasting and the event loop is left.
 void End();
+
+// What the program does when a later start in the same session hands it a
+// request instead of running a second program.
+void OnSecondStart(std::function<void(InstanceRequest)> handler);
 
 // The separator between a folder and a name in a path on this system.
 #ifdef _WIN32

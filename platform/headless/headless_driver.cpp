@@ -212,4 +212,51 @@ void HeadlessDriver::endSession() {
     }
 }
 
+namespace {
+
+// The session's marker of the running program, simulated: the desktop's
+// program runs while it has forms loaded, and is ending once it has ended.
+class HeadlessInstanceChannel : public InstanceChannel {
+  public:
+    explicit HeadlessInstanceChannel(HeadlessPlatform& platform) : platform_(platform) {}
+
+    std::optional<RequestAnswer> handOver(InstanceRequest request) override {
+        if (platform_.loadedForms().empty() && !platform_.ended()) {
+            return std::nullopt;
+        }
+        if (auto refusal = platform_.receiveRequest(request)) {
+            return RequestAnswer{false, {*refusal}};
+        }
+        if (request == InstanceRequest::EmptyNow) {
+            return RequestAnswer{true, platform_.shell().lastClearProblems()};
+        }
+        return RequestAnswer{true, {}};
+    }
+
+  private:
+    HeadlessPlatform& platform_;
+};
+
+}  // namespace
+
+std::optional<int> HeadlessDriver::startAgain(InstanceRequest request,
+                                              std::vector<std::string>* said) {
+    HeadlessInstanceChannel channel(platform_);
+    const auto say = [said](const std::string& line) {
+        if (said != nullptr) {
+            said->push_back(line);
+        }
+    };
+    if (request == InstanceRequest::ShowOptions) {
+        return handToRunningProgram(channel, request, say);
+    }
+    return emptyListsNow(
+        channel,
+        [this] {
+            platform_.shell().addToRecentDocs(0, nullptr);
+            return platform_.shell().lastClearProblems();
+        },
+        say);
+}
+
 }  // namespace platform::headless

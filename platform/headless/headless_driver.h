@@ -5,9 +5,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/headless/headless_platform.h"
+#include "platform/second_start.h"
 #include "platform/vscroll_bar.h"
 
 namespace platform {
@@ -73,6 +77,15 @@ class HeadlessDriver {
     // The session ends (or the process is told to stop): every loaded form
     // unloads.
     void endSession();
+
+    // Another start of the program in this session: `wisplet` (ShowOptions)
+    // or `wisplet --empty-now` (EmptyNow). The program of this desktop counts
+    // as running from its start until its process would exit, which here
+    // never comes, so after its end it is "ending". Returns the second
+    // start's exit status, or nullopt when no program runs and this start
+    // would become the program. Its lines on standard error go to `said`.
+    std::optional<int> startAgain(InstanceRequest request,
+                                  std::vector<std::string>* said = nullptr);
 
   private:
     void editText(TextBox& box, std::string_view inserted);

@@ -11,6 +11,7 @@ void HeadlessShell::addToRecentDocs(std::uint32_t flags, const void* item) {
     // Only flags 0 with no item empties the list; anything else would add one.
     if (flags == 0 && item == nullptr) {
         ++recentDocsClears_;
+        lastClearProblems_ = failures_;
     }
 }
 

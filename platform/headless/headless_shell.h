@@ -47,6 +47,13 @@ class HeadlessShell : public Shell {
     std::int32_t setForegroundWindow(std::int32_t window) override;
 
     [[nodiscard]] int recentDocsClears() const { return recentDocsClears_; }
+    // Lists that every clearing from now on fails to empty, each with the
+    // line that says so; the others are emptied as before.
+    void failToEmpty(std::vector<std::string> problems) { failures_ = std::move(problems); }
+    // What the last clearing could not empty.
+    [[nodiscard]] const std::vector<std::string>& lastClearProblems() const {
+        return lastClearProblems_;
+    }
     [[nodiscard]] const std::vector<NotifyIconCall>& notifyIconCalls() const {
         return notifyIconCalls_;
     }
@@ -64,6 +71,8 @@ class HeadlessShell : public Shell {
 
   private:
     int recentDocsClears_ = 0;
+    std::vector<std::string> failures_;
+    std::vector<std::string> lastClearProblems_;
     std::vector<NotifyIconCall> notifyIconCalls_;
     std::vector<ShellExecuteCall> executeCalls_;
     std::vector<std::int32_t> foregroundCalls_;

@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
-#include <cstdio>
 
 #include "platform/form.h"
 #include "platform/qt/qt_form_view.h"
+#include "platform/qt/recent/standard_error.h"
 
 namespace platform::qt {
 
@@ -67,8 +67,7 @@ void QtBinding::quit() {
 }
 
 void QtBinding::reportError(const std::string& message) {
-    std::fprintf(stderr, "wisplet: %s\n", message.c_str());
-    std::fflush(stderr);
+    sayOnStandardError(message);
 }
 
 QtFormView* QtBinding::viewByHandle(std::int32_t window) const {

@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "platform/form.h"
+#include "platform/qt/desktop_notification.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/qt_binding.h"
 
@@ -102,6 +103,9 @@ bool QtTray::add(const NotifyIconFields& fields) {
             binding_.reportError(
                 "no notification area (system tray) is running yet; the icon appears as soon "
                 "as one starts");
+            notifyDesktop(QStringLiteral("Wisplet"),
+                          QStringLiteral("Wisplet's icon will appear as soon as a notification "
+                                         "area runs. Start Wisplet again to open its options."));
         }
     });
     return true;

@@ -38,16 +38,6 @@ Report reportOnce(const Report& onProblem) {
     };
 }
 
-void whenFinished(const QDBusPendingCall& call, QObject* context,
-                  const std::function<void(const QDBusPendingCall&)>& then) {
-    auto* watcher = new QDBusPendingCallWatcher(call, context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
-                     [then](QDBusPendingCallWatcher* finished) {
-                         finished->deleteLater();
-                         then(*finished);
-                     });
-}
-
 // The session bus, unless there is none to reach: a bus that cannot be reached
 // has no activity manager on it.
 std::optional<QDBusConnection> reachableSessionBus() {
@@ -117,6 +107,30 @@ void KdeActivityHistory::forgetDocuments(const Report& onProblem) {
     forgetWhenKnown_ = report;
 }
 
+void KdeActivityHistory::whenAnswered(const QDBusPendingCall& call,
+                                      const std::function<void(const QDBusPendingCall&)>& then) {
+    ++waiting_;
+    auto* watcher = new QDBusPendingCallWatcher(call, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, then](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                then(*finished);
+                if (--waiting_ == 0) {
+                    for (const auto& settled : std::exchange(whenSettled_, {})) {
+                        settled();
+                    }
+                }
+            });
+}
+
+void KdeActivityHistory::whenSettled(std::function<void()> then) {
+    if (waiting_ == 0) {
+        then();
+    } else {
+        whenSettled_.push_back(std::move(then));
+    }
+}
+
 void KdeActivityHistory::askWhetherRunning(const QDBusConnection& bus) {
     presence_ = Presence::Asking;
     if (watcher_ == nullptr) {
@@ -134,7 +148,7 @@ void KdeActivityHistory::askWhetherRunning(const QDBusConnection& bus) {
     // Asked without waiting, so a slow bus never holds up the event loop.
     const QDBusPendingCall running =
         bus.interface()->asyncCall(QStringLiteral("NameHasOwner"), activityManager);
-    whenFinished(running, this, [this, bus](const QDBusPendingCall& reply) {
+    whenAnswered(running, [this, bus](const QDBusPendingCall& reply) {
         const QDBusPendingReply<bool> hasOwner(reply);
         const Report report = std::exchange(forgetWhenKnown_, Report());
         if (hasOwner.isError()) {
@@ -160,7 +174,7 @@ void KdeActivityHistory::sendForget(const QDBusConnection& bus, const Report& re
         call << anyActivity << anyProgram << pattern;
         // Should the service quit meanwhile, the bus must not start it again.
         call.setAutoStartService(false);
-        whenFinished(bus.asyncCall(call), this, [report](const QDBusPendingCall& reply) {
+        whenAnswered(bus.asyncCall(call), [report](const QDBusPendingCall& reply) {
             if (reply.isError()) {
                 report(reply.error().message());
             }

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
+class QDBusPendingCall;
 class QDBusServiceWatcher;
 
 namespace platform::qt {
@@ -35,15 +37,24 @@ class KdeActivityHistory : public QObject {
     // Problems are reported later, from the event loop, if the service refuses.
     void forgetDocuments(const Report& onProblem);
 
+    // Calls `then` once no question to the bus is waiting for its answer: at
+    // once when none is.
+    void whenSettled(std::function<void()> then);
+
   private:
     enum class Presence { Unknown, Asking, Running, Absent };
 
     void askWhetherRunning(const QDBusConnection& bus);
     void sendForget(const QDBusConnection& bus, const Report& report);
+    // Sends `call` and runs `then` with its answer, counting it as waiting.
+    void whenAnswered(const QDBusPendingCall& call,
+                      const std::function<void(const QDBusPendingCall&)>& then);
 
     Presence presence_ = Presence::Unknown;
     QDBusServiceWatcher* watcher_ = nullptr;  // made at the first clearing
     Report forgetWhenKnown_;
+    int waiting_ = 0;
+    std::vector<std::function<void()>> whenSettled_;
 };
 
 }  // namespace platform::qt

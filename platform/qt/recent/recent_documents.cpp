@@ -1,30 +1,20 @@
 #include "platform/qt/recent/recent_documents.h"
 
-#include <cstdio>
-
 #include "platform/qt/recent/kde_recent_documents_folder.h"
 #include "platform/qt/recent/recent_locations.h"
+#include "platform/qt/recent/standard_error.h"
 #include "platform/qt/recent/xbel_list.h"
 
 namespace platform::qt {
 
-namespace {
-
-void writeToStandardError(const QString& problem) {
-    const QByteArray line = QStringLiteral("wisplet: %1\n").arg(problem).toLocal8Bit();
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
-    std::fflush(stderr);
-}
-
-}  // namespace
-
 RecentDocuments::RecentDocuments(QObject* parent)
     : QObject(parent),
-      onProblem(writeToStandardError),
+      onProblem([](const QString& problem) { sayOnStandardError(problem); }),
       writeBackWatch_([this] { emptyGtkList(); }, this),
       activityHistory_(this) {}
 
 void RecentDocuments::clear() {
+    problems_.clear();
     // Each list on its own: one that cannot be emptied never keeps the others full.
     emptyGtkList();
     try {
@@ -56,8 +46,13 @@ void RecentDocuments::emptyGtkList() noexcept {
     }
 }
 
-void RecentDocuments::report(const QString& problem) const noexcept {
+void RecentDocuments::whenSettled(std::function<void(const QStringList&)> then) {
+    activityHistory_.whenSettled([this, then = std::move(then)] { then(problems_); });
+}
+
+void RecentDocuments::report(const QString& problem) noexcept {
     try {
+        problems_.append(problem);
         if (onProblem) {
             onProblem(problem);
         }

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "platform/qt/recent/kde_activity_history.h"
@@ -19,10 +20,15 @@ class RecentDocuments : public QObject {
     std::function<void(const QString&)>
         onProblem;  // default: writes one line to stderr, "wisplet: ..."
 
+    // Calls `then` once every list of the last clearing has answered, with
+    // the problems of that clearing (empty when every list was emptied).
+    void whenSettled(std::function<void(const QStringList& problems)> then);
+
   private:
     void emptyGtkList() noexcept;
-    void report(const QString& problem) const noexcept;
+    void report(const QString& problem) noexcept;
 
+    QStringList problems_;  // of the last clearing
     XbelWriteBackWatch writeBackWatch_;
     KdeActivityHistory activityHistory_;
 };

@@ -1,0 +1,55 @@
+#include "platform/second_start.h"
+
+namespace platform {
+
+std::string_view requestName(InstanceRequest request) {
+    switch (request) {
+        case InstanceRequest::ShowOptions:
+            return "show-options";
+        case InstanceRequest::EmptyNow:
+            return "empty-now";
+    }
+    return {};
+}
+
+std::optional<InstanceRequest> requestNamed(std::string_view name) {
+    for (auto request : {InstanceRequest::ShowOptions, InstanceRequest::EmptyNow}) {
+        if (name == requestName(request)) {
+            return request;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> handToRunningProgram(InstanceChannel& channel, InstanceRequest request,
+                                        const std::function<void(const std::string&)>& say) {
+    std::optional<RequestAnswer> answer = channel.handOver(request);
+    if (!answer) {
+        return std::nullopt;
+    }
+    if (answer->carriedOut && answer->problems.empty()) {
+        return ExitDone;
+    }
+    for (const std::string& problem : answer->problems) {
+        say(problem);
+    }
+    if (answer->problems.empty()) {
+        say("the running Wisplet did not carry out the request");
+    }
+    return ExitFailed;
+}
+
+int emptyListsNow(InstanceChannel& channel,
+                  const std::function<std::vector<std::string>()>& emptyAlone,
+                  const std::function<void(const std::string&)>& say) {
+    if (const auto status = handToRunningProgram(channel, InstanceRequest::EmptyNow, say)) {
+        return *status;
+    }
+    const std::vector<std::string> problems = emptyAlone();
+    for (const std::string& problem : problems) {
+        say(problem);
+    }
+    return problems.empty() ? ExitDone : ExitFailed;
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// One program per user session. A second start does not run a second program:
+// it hands its request to the one already running and ends. The transport is
+// the binding's (the session bus on Linux, a window message on Windows); what
+// a request means, when it is refused and what the second start then exits
+// with are the same everywhere and live here.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class InstanceRequest {
+    ShowOptions,  // a start with no arguments: open the options window
+    EmptyNow,     // --empty-now: empty the recent-documents lists
+};
+
+// The words a request travels as between two programs.
+std::string_view requestName(InstanceRequest request);
+// Any other text is a malformed request.
+std::optional<InstanceRequest> requestNamed(std::string_view name);
+
+// What the running program answered.
+struct RequestAnswer {
+    bool carriedOut = false;
+    // Why it was refused, or the lists it could not empty.
+    std::vector<std::string> problems;
+};
+
+// The session's one running program, as a binding reaches it.
+class InstanceChannel {
+  public:
+    virtual ~InstanceChannel() = default;
+    // Hands the request to the program running in this session and waits for
+    // its answer; nullopt when no program runs.
+    virtual std::optional<RequestAnswer> handOver(InstanceRequest request) = 0;
+};
+
+// Exit statuses of a second start and of --empty-now.
+inline constexpr int ExitDone = 0;
+inline constexpr int ExitFailed = 1;
+
+// What a start does first: hands the request to a running program. Returns
+// the status this start is to exit with, or nullopt when none runs and this
+// start must do the work itself. Each problem is one line for `say`.
+std::optional<int> handToRunningProgram(InstanceChannel& channel, InstanceRequest request,
+                                        const std::function<void(const std::string&)>& say);
+
+// --empty-now: the running program empties the lists, or, when none runs,
+// `emptyAlone` does and returns the lists it could not empty. Returns the exit
+// status; each problem is one line for `say`.
+int emptyListsNow(InstanceChannel& channel,
+                  const std::function<std::vector<std::string>()>& emptyAlone,
+                  const std::function<void(const std::string&)>& say);
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# One Wisplet per session, as a user meets it: a second start opens the
+# options of the one that runs and ends; --empty-now empties the lists through
+# the running program or, with none, alone; without a notification area one
+# desktop notification says where the icon went.
+# Usage: single_instance_test.sh <wisplet program>
+set -euo pipefail
+program=$1
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=e2e_session.sh
+source "$here/e2e_session.sh"
+e2e_begin
+
+icons_docked() {
+    xwininfo -root -tree | awk '/"panel"/ { p = 1; next } p && /"Wisplet": \("wisplet"/ { n++ }
+                                END { print n + 0 }'
+}
+
+# --- a second start -----------------------------------------------------------
+desktop_start_trayer
+e2e_start_program
+desktop_wait_for desktop_tray_icon_position 10 || fail "the icon did not dock in trayer"
+first_pid=$wisplet_pid
+
+second_start() {
+    local status=0
+    timeout 20 "$program" "$@" >"$work/second.out" 2>"$work/second.err" || status=$?
+    echo "$status"
+}
+
+[ "$(second_start)" = 0 ] || fail "a second start ended with a failure: $(cat "$work/second.err")"
+desktop_wait_for 'e2e_window Wisplet' 5 || fail "a second start did not open the options window"
+kill -0 "$first_pid" || fail "the running program ended"
+[ "$(icons_docked)" = 1 ] || fail "$(icons_docked) icons in the tray after a second start"
+[ ! -s "$work/second.err" ] || fail "a second start said: $(cat "$work/second.err")"
+ok "a second start opens the options window of the running program and ends with status 0"
+
+[ "$(second_start)" = 0 ] || fail "a third start, with the window open, failed"
+[ "$(xdotool search --onlyvisible --name '^Wisplet$' | wc -l)" = 1 ] ||
+    fail "a start with the window open made another window"
+[ "$(icons_docked)" = 1 ] || fail "$(icons_docked) icons in the tray after a third start"
+ok "with the window open a start brings it forward and adds nothing"
+
+# --- --empty-now through the running program ---------------------------------
+desktop_seed_recent 3
+[ "$(second_start --empty-now)" = 0 ] || fail "--empty-now failed: $(cat "$work/second.err")"
+[ "$(desktop_count_recent)" = 0 ] || fail "GTK finds $(desktop_count_recent) documents after --empty-now"
+kill -0 "$first_pid" || fail "the running program ended on --empty-now"
+ok "--empty-now has the running program empty GTK's list (GTK's reader counts 0)"
+
+# A list the program may not replace: a symbolic link is left alone and named.
+list="$XDG_DATA_HOME/recently-used.xbel"
+elsewhere="$work/elsewhere.xbel"
+cp "$list" "$elsewhere" && rm "$list" && ln -s "$elsewhere" "$list"
+status=$(second_start --empty-now)
+[ "$status" != 0 ] || fail "--empty-now said success for a list it could not empty"
+grep -q 'recently-used.xbel' "$work/second.err" ||
+    fail "the message does not name the list: $(cat "$work/second.err")"
+ok "a list that cannot be emptied gives status $status and: $(head -n 1 "$work/second.err")"
+rm "$list"
+
+# --- --empty-now alone ---------------------------------------------------------
+kill "$first_pid"
+e2e_program_ends 10
+rm -f "$conf"
+desktop_seed_recent 3
+status=0
+DISPLAY= timeout 20 "$program" --empty-now >"$work/alone.out" 2>"$work/alone.err" || status=$?
+[ "$status" = 0 ] || fail "--empty-now alone ended with $status: $(cat "$work/alone.err")"
+[ "$(desktop_count_recent)" = 0 ] || fail "GTK finds $(desktop_count_recent) documents after --empty-now alone"
+[ ! -e "$conf" ] || fail "--empty-now alone wrote the settings"
+[ "$(icons_docked)" = 0 ] || fail "--empty-now alone left an icon in the tray"
+ok "--empty-now with no program running empties the list alone, with no display, icon or settings"
+
+# --- no notification area ------------------------------------------------------
+notices="$work/notices.log"
+: >"$notices"
+"$e2e_python" "$here/notification_server.py" "$notices" >"$work/notifications.ready" &
+desktop_pids+=($!)
+desktop_wait_for "grep -q ready '$work/notifications.ready'" 10 || fail "the notification server did not start"
+e2e_stop "$trayer_pid"
+e2e_start_program
+sleep 6
+[ "$(wc -l <"$notices")" = 1 ] || fail "$(wc -l <"$notices") notifications without a tray: $(cat "$notices")"
+"$e2e_python" - "$notices" <<'PY' || fail "the notification says: $(cat "$notices")"
+import json, sys
+notice = json.loads(open(sys.argv[1]).readline())
+assert notice["summary"] == "Wisplet", notice
+assert "notification area" in notice["body"] and "again" in notice["body"], notice
+PY
+grep -q 'no notification area' "$work/wisplet.log" || fail "no line on standard error without a tray"
+ok "without a notification area one notification says so: $(head -n 1 "$notices")"
+
+kill "$wisplet_pid"
+e2e_program_ends 10
+desktop_start_trayer
+e2e_start_program
+desktop_wait_for desktop_tray_icon_position 10 || fail "the icon did not dock in trayer"
+sleep 4
+[ "$(wc -l <"$notices")" = 1 ] || fail "a notification was sent though the tray was there"
+ok "with a tray no notification is sent"

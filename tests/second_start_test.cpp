@@ -1,0 +1,146 @@
+// A later start in the same session: it hands its request to the running
+// program and ends, whatever state the program is in.
+#include "platform/headless/headless_shell.h"
+#include "support/wisplet_fixture.h"
+
+namespace wisplet::testing {
+namespace {
+
+using platform::InstanceRequest;
+using platform::WindowState;
+
+class SecondStart : public WispletTest {
+  protected:
+    // What a request must leave alone: the tray, the stored settings, and
+    // (for a start without arguments) the lists.
+    struct Untouched {
+        std::size_t trayCalls;
+        int settingWrites;
+        int clears;
+    };
+    Untouched untouched() {
+        return {platform().shell().notifyIconCalls().size(), platform().settings().writes(),
+                clears()};
+    }
+    void expectUntouched(const Untouched& before, int moreClears = 0) {
+        EXPECT_EQ(platform().shell().notifyIconCalls().size(), before.trayCalls);
+        EXPECT_EQ(platform().settings().writes(), before.settingWrites);
+        EXPECT_EQ(clears(), before.clears + moreClears);
+    }
+};
+
+struct WindowCase {
+    std::string name;
+    std::vector<std::string> steps;
+};
+
+TEST_F(SecondStart, ShowsTheOptionsOfTheRunningProgramInEveryWindowState) {
+    const std::vector<WindowCase> cases = {
+        {"in the tray", {}},
+        {"after OK", {"options", "ok"}},
+        {"minimized", {"options", "minimize"}},
+        {"options open", {"options"}},
+        {"about open", {"options", "about"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newDesktop(false);
+        FrmWisplet& form = start();
+        for (const auto& step : c.steps) {
+            if (step == "options") {
+                openOptions();
+            } else if (step == "ok") {
+                driver().click(form.cmdOkay);
+            } else if (step == "minimize") {
+                driver().pressMinimize(form);
+            } else if (step == "about") {
+                driver().pick(form.mnuAbout);
+            }
+        }
+        const bool aboutShown = !frmAbout.isNothing() && frmAbout->visible();
+        const auto before = untouched();
+        const std::size_t foregroundBefore = platform().shell().foregroundCalls().size();
+
+        std::vector<std::string> said;
+        EXPECT_EQ(driver().startAgain(InstanceRequest::ShowOptions, &said), 0);
+        EXPECT_TRUE(said.empty());
+
+        // As the tray menu's Options leaves it: restored, shown, Options greyed.
+        EXPECT_EQ(form.windowState(), WindowState::Normal);
+        EXPECT_TRUE(form.visible());
+        EXPECT_FALSE(form.mnuOptions.enabled());
+        // The window the user sees of the program comes to the front.
+        ASSERT_EQ(platform().shell().foregroundCalls().size(), foregroundBefore + 1);
+        EXPECT_EQ(platform().shell().foregroundCalls().back(),
+                  aboutShown ? frmAbout->hWnd() : form.hWnd());
+        if (aboutShown) {
+            EXPECT_TRUE(frmAbout->visible());
+        }
+        expectUntouched(before);
+        EXPECT_TRUE(platform().errors().empty());
+    }
+}
+
+TEST_F(SecondStart, EmptyNowHasTheRunningProgramEmptyTheListsAndTellsWhatFailed) {
+    FrmWisplet& form = start();
+    const auto before = untouched();
+    EXPECT_EQ(driver().startAgain(InstanceRequest::EmptyNow), 0);
+    expectUntouched(before, 1);
+    EXPECT_FALSE(form.visible());
+    EXPECT_FALSE(form.tmrDocs.enabled());
+
+    platform().shell().failToEmpty({"cannot empty the list /home/u/.local/share/x.xbel"});
+    std::vector<std::string> said;
+    EXPECT_EQ(driver().startAgain(InstanceRequest::EmptyNow, &said), 1);
+    EXPECT_EQ(said, std::vector<std::string>{"cannot empty the list /home/u/.local/share/x.xbel"});
+    expectUntouched(before, 2);
+}
+
+TEST_F(SecondStart, WithNoProgramRunningEmptyNowEmptiesAloneAndAStartRunsItself) {
+    std::vector<std::string> said;
+    EXPECT_EQ(driver().startAgain(InstanceRequest::EmptyNow, &said), 0);
+    EXPECT_TRUE(said.empty());
+    EXPECT_EQ(clears(), 1);
+    // No icon, no settings read or written.
+    EXPECT_TRUE(platform().shell().notifyIconCalls().empty());
+    EXPECT_EQ(platform().settings().writes(), 0);
+    EXPECT_TRUE(platform().loadedForms().empty());
+
+    platform().shell().failToEmpty({"cannot empty it"});
+    EXPECT_EQ(driver().startAgain(InstanceRequest::EmptyNow, &said), 1);
+    EXPECT_EQ(said, std::vector<std::string>{"cannot empty it"});
+
+    EXPECT_EQ(driver().startAgain(InstanceRequest::ShowOptions), std::nullopt);
+}
+
+TEST_F(SecondStart, WhileTheProgramEndsARequestIsRefusedAndChangesNothing) {
+    FrmWisplet& form = start();
+    openOptions();
+    driver().click(form.optDMinutes);
+    driver().pick(form.mnuExit);
+    ASSERT_TRUE(platform().quitCalled());
+    const auto stored = this->stored("optDMinutes");
+    const auto before = untouched();
+
+    for (auto request : {InstanceRequest::ShowOptions, InstanceRequest::EmptyNow}) {
+        std::vector<std::string> said;
+        EXPECT_EQ(driver().startAgain(request, &said), 1);
+        ASSERT_EQ(said.size(), 1U);
+        EXPECT_NE(said[0].find("ending"), std::string::npos) << said[0];
+    }
+    expectUntouched(before);
+    EXPECT_EQ(this->stored("optDMinutes"), stored);
+    EXPECT_EQ(stored, "True");
+}
+
+TEST(SecondStartRequests, TravelAsTheirNamesAndNoOtherTextIsOne) {
+    for (auto request : {InstanceRequest::ShowOptions, InstanceRequest::EmptyNow}) {
+        EXPECT_EQ(platform::requestNamed(platform::requestName(request)), request);
+    }
+    for (const char* malformed : {"", "show", "EMPTY-NOW", "empty-now ", "empty-now\n", "quit"}) {
+        EXPECT_EQ(platform::requestNamed(malformed), std::nullopt) << malformed;
+    }
+}
+
+}  // namespace
+}  // namespace wisplet::testing
