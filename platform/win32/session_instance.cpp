@@ -102,8 +102,7 @@ RequestWindow::~RequestWindow() {
     }
 }
 
-LRESULT CALLBACK RequestWindow::procedure(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
+LRESULT CALLBACK RequestWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_COPYDATA) {
         return DefWindowProcW(window, message, wParam, lParam);
     }

@@ -3,9 +3,10 @@
 # options of the one that runs and ends; --empty-now empties the lists through
 # the running program or, with none, alone; without a notification area one
 # desktop notification says where the icon went.
-# Usage: single_instance_test.sh <wisplet program>
+# Usage: single_instance_test.sh <wisplet program> <application id>
 set -euo pipefail
 program=$1
+app_id=$2
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=e2e_session.sh
 source "$here/e2e_session.sh"
@@ -40,6 +41,33 @@ ok "a second start opens the options window of the running program and ends with
     fail "a start with the window open made another window"
 [ "$(icons_docked)" = 1 ] || fail "$(icons_docked) icons in the tray after a third start"
 ok "with the window open a start brings it forward and adds nothing"
+
+# Anything else on the program's bus name is answered with an error and
+# changes nothing: an unknown action, wrong arguments, an unknown method.
+"$e2e_python" - "$app_id" <<'PY' || fail "a malformed request was not refused"
+import sys
+from gi.repository import Gio, GLib
+bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+name = sys.argv[1]
+path = "/" + name.replace(".", "/")
+calls = [
+    ("org.freedesktop.Application", "ActivateAction", GLib.Variant("(sava{sv})", ("quit", [], {}))),
+    ("org.freedesktop.Application", "Activate", GLib.Variant("(i)", (42,))),
+    ("org.freedesktop.Application", "ActivateAction", GLib.Variant("(s)", ("empty-now",))),
+    ("org.freedesktop.Application", "Quit", None),
+    ("org.example.Other", "Activate", GLib.Variant("(a{sv})", ({},))),
+]
+for interface, method, arguments in calls:
+    try:
+        bus.call_sync(name, path, interface, method, arguments, None, 0, 5000, None)
+    except GLib.Error as error:
+        assert "NoReply" not in error.message, error.message
+        continue
+    sys.exit("%s.%s was carried out" % (interface, method))
+PY
+kill -0 "$first_pid" || fail "a malformed request ended the running program"
+[ "$(second_start)" = 0 ] || fail "a start after malformed requests failed"
+ok "malformed requests on the bus are refused and the program goes on"
 
 # --- --empty-now through the running program ---------------------------------
 desktop_seed_recent 3

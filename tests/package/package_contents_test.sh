@@ -4,10 +4,15 @@
 # AppStream metainfo accepted by their validators, the manual page and the
 # changelog compressed as Debian wants (gzip -9n), and the dependencies found
 # from the program's libraries.
-# Usage: package_contents_test.sh <package.deb> <version>
+# The desktop entry, the icons and the metainfo are named by the application
+# ID, and the entry offers emptying the lists as an action.
+# Usage: package_contents_test.sh <package.deb> <version> <application id>
 set -euo pipefail
 deb=$1
 version=$2
+id=$3
+desktop="usr/share/applications/$id.desktop"
+metainfo="usr/share/metainfo/$id.metainfo.xml"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -25,12 +30,12 @@ while read -r path mode; do
     elif [ "$(stat -c %a "$root/$path")" != "$mode" ]; then
         fail "$path has mode $(stat -c %a "$root/$path"), not $mode"
     fi
-done <<'EOF'
+done <<EOF
 usr/bin/wisplet 755
 usr/share/wisplet/Readme.txt 644
 usr/share/wisplet/wisplet.png 644
-usr/share/applications/wisplet.desktop 644
-usr/share/metainfo/com.brantwick.Wisplet.metainfo.xml 644
+$desktop 644
+$metainfo 644
 usr/share/man/man1/wisplet.1.gz 644
 usr/share/doc/wisplet/copyright 644
 usr/share/doc/wisplet/changelog.gz 644
@@ -38,26 +43,29 @@ EOF
 echo "ok: the program, its data, desktop entry, metainfo, manual and documents are in place"
 
 for size in 16 22 24 32 48 64 128 256; do
-    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/wisplet.png"
+    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     if [ ! -f "$icon" ]; then
         fail "no ${size}x${size} icon"
     elif [ "$(identify -format '%wx%h' "$icon")" != "${size}x${size}" ]; then
         fail "the ${size}x${size} icon is $(identify -format '%wx%h' "$icon")"
     fi
 done
-cmp -s "$root/usr/share/icons/hicolor/32x32/apps/wisplet.png" "$root/usr/share/wisplet/wisplet.png" ||
+cmp -s "$root/usr/share/icons/hicolor/32x32/apps/$id.png" "$root/usr/share/wisplet/wisplet.png" ||
     fail "the 32x32 theme icon is not the program's own picture"
 echo "ok: the hicolor icons have the sizes their folders name"
 
-desktop-file-validate "$root/usr/share/applications/wisplet.desktop" ||
-    fail "desktop-file-validate refuses the desktop entry"
-grep -qx 'Exec=wisplet' "$root/usr/share/applications/wisplet.desktop" ||
-    fail "the desktop entry does not start wisplet"
-appstreamcli validate --no-net "$root/usr/share/metainfo/com.brantwick.Wisplet.metainfo.xml" ||
-    fail "appstreamcli refuses the metainfo"
+desktop-file-validate "$root/$desktop" || fail "desktop-file-validate refuses the desktop entry"
+grep -qx 'Exec=wisplet' "$root/$desktop" || fail "the desktop entry does not start wisplet"
+grep -qx "Icon=$id" "$root/$desktop" || fail "the desktop entry does not name the icon $id"
+sed -n '/^\[Desktop Action empty-now\]/,$p' "$root/$desktop" |
+    grep -qx 'Exec=wisplet --empty-now' || fail "the desktop entry has no action running --empty-now"
+grep -q '^Actions=.*empty-now;' "$root/$desktop" || fail "the desktop entry does not list its action"
+appstreamcli validate --no-net "$root/$metainfo" || fail "appstreamcli refuses the metainfo"
+grep -q "<id>$id</id>" "$root/$metainfo" || fail "the metainfo's component is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/$metainfo" ||
+    fail "the metainfo does not launch $id.desktop"
 grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"" \
-    "$root/usr/share/metainfo/com.brantwick.Wisplet.metainfo.xml" ||
-    fail "the metainfo does not name release $version with its date"
+    "$root/$metainfo" || fail "the metainfo does not name release $version with its date"
 echo "ok: the desktop entry and the metainfo pass their validators"
 
 # A gzip header: flags (byte 3) with no file name, no time stamp (bytes 4-7),
