@@ -78,6 +78,11 @@ class FrmWisplet : public platform::Form {
   private:
     // Sets both option buttons from the store, optDMinutes first.
     void ReadOptionSettings();
+    // Sets the minutes text from the store (a damaged one comes up "1"), and
+    // the spinner from it.
+    void ReadMinutesSetting();
+    // Writes the three settings from the window's values.
+    void SaveSettings();
 };
 
 // The global instance of the main form.

@@ -28,12 +28,18 @@ void FrmWisplet::cmdOkay_Click() {
         return;
     }
     ArmSchedule();
+    // What OK confirms is lasting at once: Cancel reads it back, and an
+    // abrupt end loses nothing confirmed.
+    SaveSettings();
+    platform::CommitSettings();
     mnuOptions.setEnabled(true);
     setWindowState(WindowState::Minimized);
 }
 
 void FrmWisplet::cmdCancel_Click() {
     ReadOptionSettings();
+    // The minutes too, so that the window shows the schedule that runs.
+    ReadMinutesSetting();
     setWindowState(WindowState::Minimized);
     mnuOptions.setEnabled(true);
 }

@@ -40,11 +40,21 @@ void FrmWisplet::ReadOptionSettings() {
     optDDouble.setValue(StoredOption("optDDouble", true));
 }
 
+void FrmWisplet::ReadMinutesSetting() {
+    txtDocs.setText(StoredMinutes());
+    VScroll1.setValue(CInt(txtDocs.text()));
+}
+
+void FrmWisplet::SaveSettings() {
+    SaveSetting(SettingsApplication, SettingsSection, "txtDocs", txtDocs.text());
+    SaveSetting(SettingsApplication, SettingsSection, "optDMinutes", CStr(optDMinutes.value()));
+    SaveSetting(SettingsApplication, SettingsSection, "optDDouble", CStr(optDDouble.value()));
+}
+
 void FrmWisplet::Form_Load() {
     Move((platform::Screen::Width() - width()) / 2, (platform::Screen::Height() - height()) / 2);
     setWindowState(platform::WindowState::Minimized);
-    txtDocs.setText(StoredMinutes());
-    VScroll1.setValue(CInt(txtDocs.text()));
+    ReadMinutesSetting();
     ReadOptionSettings();
     ArmSchedule();
     modWisplet::AddTrayIcon(*this);
@@ -52,9 +62,7 @@ void FrmWisplet::Form_Load() {
 
 void FrmWisplet::Form_QueryUnload(std::int16_t& /*Cancel*/, std::int16_t /*UnloadMode*/) {
     tmrDocs.setEnabled(false);
-    SaveSetting(SettingsApplication, SettingsSection, "txtDocs", txtDocs.text());
-    SaveSetting(SettingsApplication, SettingsSection, "optDMinutes", CStr(optDMinutes.value()));
-    SaveSetting(SettingsApplication, SettingsSection, "optDDouble", CStr(optDDouble.value()));
+    SaveSettings();
 }
 
 void FrmWisplet::Form_Unload(std::int16_t& /*Cancel*/) {

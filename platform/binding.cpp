@@ -89,14 +89,27 @@ Form* Binding::formByHandle(std::int32_t window) const {
     return nullptr;
 }
 
+namespace {
+
+constexpr const char* SettingsNotSaved = "The settings could not be saved: ";
+
+}  // namespace
+
+bool Binding::commitSettings() {
+    if (auto failure = settings().flush()) {
+        reportFailure(SettingsNotSaved + *failure);
+        return false;
+    }
+    failureCleared(SettingsNotSaved);
+    return true;
+}
+
 void Binding::end() {
     if (ended_) {
         return;
     }
     ended_ = true;
-    if (auto failure = settings().flush()) {
-        reportError("The settings could not be saved: " + *failure);
-    }
+    commitSettings();
     quit();
 }
 

@@ -43,6 +43,12 @@ class Binding {
     virtual void quit() = 0;
     // Standard error on Linux, the debugger output on Windows.
     virtual void reportError(const std::string& message) = 0;
+    // A failure the user must learn of (settings not saved, a list not
+    // emptied): reported as an error, and where the desktop offers it, also
+    // where a person sees it.
+    virtual void reportFailure(const std::string& message) { reportError(message); }
+    // The cause of failures whose text starts so is gone: a later one is new.
+    virtual void failureCleared(const std::string& /*prefix*/) {}
     virtual SettingsStore& settings() = 0;
     virtual Shell& shell() = 0;
 
@@ -68,6 +74,10 @@ class Binding {
     [[nodiscard]] const std::vector<std::shared_ptr<Form>>& loadedForms() const {
         return loadedForms_;
     }
+
+    // Makes the settings written so far lasting; a failure is reported.
+    // Returns whether they were saved.
+    bool commitSettings();
 
     // The end operation: makes the settings lasting, reports a failure to do
     // so, and leaves the event loop. Nothing is dispatched afterwards.

@@ -51,4 +51,8 @@ void SaveSetting(const std::string& application, const std::string& section, con
     currentBinding().settings().write(application, section, key, value);
 }
 
+void CommitSettings() {
+    currentBinding().commitSettings();
+}
+
 }  // namespace platform

@@ -44,5 +44,8 @@ std::string GetSetting(const std::string& application, const std::string& sectio
                        const std::string& key, const std::string& defaultValue);
 void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
                  const std::string& value);
+// Makes the settings saved so far lasting now rather than at the end; a
+// failure is reported to the user, not raised.
+void CommitSettings();
 
 }  // namespace platform

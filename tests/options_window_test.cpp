@@ -135,31 +135,69 @@ TEST_F(OptionsWindow, OpeningBringsItToTheForegroundWithTheValuesItHeld) {
     EXPECT_FALSE(form.mnuOptions.enabled());
 }
 
-TEST_F(OptionsWindow, CancelBringsBackTheStoredModeNotTheLastConfirmedOne) {
+TEST_F(OptionsWindow, OkMakesWhatItConfirmsLastingAndCancelBringsItBack) {
     FrmWisplet& form = start();  // nothing stored: click-only mode
     openOptions();
     driver().click(form.optDMinutes);
     driver().selectAll(form.txtDocs);
     driver().type(form.txtDocs, "5");
+    const int flushes = platform().settings().flushes();
     driver().click(form.cmdOkay);
     ASSERT_TRUE(form.tmrDocs.enabled());
+    // Lasting at once, not only at the end.
+    EXPECT_EQ(platform().settings().flushes(), flushes + 1);
+    EXPECT_EQ(stored("txtDocs"), "5");
+    EXPECT_EQ(stored("optDMinutes"), "True");
+    EXPECT_EQ(stored("optDDouble"), "False");
 
+    // Cancel drops both the mode and the minutes typed since.
     openOptions();
     driver().selectAll(form.txtDocs);
     driver().type(form.txtDocs, "8");
+    driver().click(form.optDDouble);
     driver().click(form.cmdCancel);
-    EXPECT_TRUE(form.optDDouble.value());
-    EXPECT_FALSE(form.optDMinutes.value());
-    EXPECT_EQ(form.txtDocs.text(), "8");  // Cancel leaves the minutes alone
-    // The schedule armed by OK runs on.
+    EXPECT_FALSE(form.optDDouble.value());
+    EXPECT_TRUE(form.optDMinutes.value());
+    EXPECT_EQ(form.txtDocs.text(), "5");
+    EXPECT_EQ(form.VScroll1.value(), 5);
+    // The window shows the schedule that runs.
     EXPECT_TRUE(form.tmrDocs.enabled());
     EXPECT_EQ(form.bytMinutes, 5);
     driver().advanceMinutes(5);
     EXPECT_EQ(clears(), 1);
-    // And what the window shows is what is stored at the end.
+    // And the end stores what the window shows, which is what was confirmed.
     ASSERT_TRUE(trayMenu(form.mnuExit));
-    EXPECT_EQ(stored("txtDocs"), "8");
-    EXPECT_EQ(stored("optDDouble"), "True");
+    EXPECT_EQ(stored("txtDocs"), "5");
+    EXPECT_EQ(stored("optDMinutes"), "True");
+    EXPECT_EQ(stored("optDDouble"), "False");
+}
+
+TEST_F(OptionsWindow, AnAbruptEndAfterOkLosesNothingConfirmed) {
+    FrmWisplet& form = start();
+    openOptions();
+    driver().click(form.optDMinutes);
+    driver().selectAll(form.txtDocs);
+    driver().type(form.txtDocs, "3");
+    driver().click(form.cmdOkay);
+    // The process is killed: no unload, no end. The next start finds the schedule.
+    newDesktop();
+    FrmWisplet& again = start();
+    EXPECT_TRUE(again.optDMinutes.value());
+    EXPECT_EQ(again.txtDocs.text(), "3");
+    EXPECT_TRUE(again.tmrDocs.enabled());
+    EXPECT_EQ(again.bytMinutes, 3);
+}
+
+TEST_F(OptionsWindow, OkThatCannotSaveSaysSoAndStillConfirms) {
+    FrmWisplet& form = start();
+    platform().settings().failWrites("read-only file system");
+    openOptions();
+    driver().click(form.optDMinutes);
+    driver().click(form.cmdOkay);
+    EXPECT_TRUE(form.tmrDocs.enabled());
+    EXPECT_FALSE(form.visible());
+    ASSERT_EQ(platform().failures().size(), 1U);
+    EXPECT_NE(platform().failures()[0].find("read-only file system"), std::string::npos);
 }
 
 TEST_F(OptionsWindow, CancelWithADamagedStoreTakesTheDefaults) {

@@ -39,6 +39,11 @@ class HeadlessPlatform : public Binding {
     void beep() override { ++beeps_; }
     void quit() override { quitCalled_ = true; }
     void reportError(const std::string& message) override { errors_.push_back(message); }
+    // Also kept apart: what the user would be shown by the desktop.
+    void reportFailure(const std::string& message) override {
+        failures_.push_back(message);
+        reportError(message);
+    }
     HeadlessSettingsStore& settings() override { return settings_; }
     HeadlessShell& shell() override { return shell_; }
 
@@ -54,6 +59,7 @@ class HeadlessPlatform : public Binding {
     [[nodiscard]] int beeps() const { return beeps_; }
     [[nodiscard]] bool quitCalled() const { return quitCalled_; }
     [[nodiscard]] const std::vector<std::string>& errors() const { return errors_; }
+    [[nodiscard]] const std::vector<std::string>& failures() const { return failures_; }
 
     void openPopup(Popup popup) { popup_ = popup; }
     void closePopupOf(const Form& form);
@@ -72,6 +78,7 @@ class HeadlessPlatform : public Binding {
     int beeps_ = 0;
     bool quitCalled_ = false;
     std::vector<std::string> errors_;
+    std::vector<std::string> failures_;
     std::optional<Popup> popup_;
     std::int32_t nextHandle_ = 0x10010;
 };

@@ -9,4 +9,8 @@ namespace platform::qt {
 
 void notifyDesktop(const QString& summary, const QString& body);
 
+// Waits, at most `milliseconds`, until every notification sent has reached
+// the service: the program's end must not swallow the last one.
+void waitForNotifications(int milliseconds);
+
 }  // namespace platform::qt

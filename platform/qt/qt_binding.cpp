@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "platform/form.h"
+#include "platform/qt/desktop_notification.h"
 #include "platform/qt/qt_form_view.h"
 #include "platform/qt/recent/standard_error.h"
 
@@ -68,6 +69,17 @@ void QtBinding::quit() {
 
 void QtBinding::reportError(const std::string& message) {
     sayOnStandardError(message);
+}
+
+void QtBinding::reportFailure(const std::string& message) {
+    reportError(message);
+    if (notified_.insert(message).second) {
+        notifyDesktop(QStringLiteral("Wisplet"), QString::fromStdString(message));
+    }
+}
+
+void QtBinding::failureCleared(const std::string& prefix) {
+    std::erase_if(notified_, [&](const std::string& text) { return text.starts_with(prefix); });
 }
 
 QtFormView* QtBinding::viewByHandle(std::int32_t window) const {

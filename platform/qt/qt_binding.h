@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/binding.h"
 #include "platform/qt/qt_settings_store.h"
@@ -32,6 +34,10 @@ class QtBinding : public QObject, public Binding {
     void beep() override;
     void quit() override;
     void reportError(const std::string& message) override;
+    // Standard error each time, and a desktop notification once per distinct
+    // failure until its cause is gone.
+    void reportFailure(const std::string& message) override;
+    void failureCleared(const std::string& prefix) override;
     QtSettingsStore& settings() override { return settings_; }
     QtShell& shell() override { return shell_; }
 
@@ -48,6 +54,7 @@ class QtBinding : public QObject, public Binding {
 
   private:
     QtSettingsStore settings_;
+    std::set<std::string> notified_;
     QtShell shell_;
     std::int32_t nextHandle_ = 1;
 };

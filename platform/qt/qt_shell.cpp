@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <utility>
 
 #include "platform/notify_icon_fields.h"
 #include "platform/qt/qt_binding.h"
@@ -29,13 +30,26 @@ bool isOpenableAddress(const QUrl& url) {
 
 }  // namespace
 
-QtShell::QtShell(QtBinding& binding) : binding_(binding), tray_(binding) {}
+QtShell::QtShell(QtBinding& binding) : binding_(binding), tray_(binding) {
+    recentDocuments_.onProblem = [this](const QString& problem) {
+        binding_.reportFailure(problem.toStdString());
+    };
+}
 
 void QtShell::addToRecentDocs(std::uint32_t flags, const void* item) {
     // Flags 0 with no item empties the lists; anything else would add an item,
     // which this program never asks for.
     if (flags == 0 && item == nullptr) {
         recentDocuments_.clear();
+        // A list that failed before and was emptied this time may fail anew
+        // later: that is then a new failure, told again.
+        recentDocuments_.whenSettled([this](const QStringList& problems) {
+            for (const QString& problem : std::exchange(listFailures_, problems)) {
+                if (!problems.contains(problem)) {
+                    binding_.failureCleared(problem.toStdString());
+                }
+            }
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 // addresses, and raising a window.
 #pragma once
 
+#include <QStringList>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,7 @@ class QtShell : public Shell {
   private:
     QtBinding& binding_;
     RecentDocuments recentDocuments_;
+    QStringList listFailures_;  // of the last clearing
     QtTray tray_;
 };
 

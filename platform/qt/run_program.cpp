@@ -12,6 +12,7 @@
 
 #include "platform/form.h"
 #include "platform/program.h"
+#include "platform/qt/desktop_notification.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/recent/standard_error.h"
@@ -25,6 +26,9 @@ namespace {
 // How often a start that lost the race for the bus name asks again, should
 // the holder have ended meanwhile.
 constexpr int ClaimAttempts = 3;
+// A failure told as the program ends (the settings not saved) must reach the
+// desktop, but a hung notification service must not hold up the end.
+constexpr int NotificationsAtEndMs = 1000;
 
 // Qt's messages while it opens the display. Without a display Qt ends the
 // process from inside the QApplication constructor with several lines about
@@ -114,6 +118,7 @@ int runProgram(int argc, char** argv, const std::function<void()>& startUp) {
     }
     int status = binding.ended() ? 0 : QApplication::exec();
     binding.closeAllWindows();
+    qt::waitForNotifications(NotificationsAtEndMs);
     return status;
 }
 

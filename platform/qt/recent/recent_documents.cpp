@@ -52,6 +52,11 @@ void RecentDocuments::whenSettled(std::function<void(const QStringList&)> then) 
 
 void RecentDocuments::report(const QString& problem) noexcept {
     try {
+        // A list emptied again within the watch fails again for the same
+        // reason: one failure, one line.
+        if (problems_.contains(problem)) {
+            return;
+        }
         problems_.append(problem);
         if (onProblem) {
             onProblem(problem);
