@@ -193,12 +193,12 @@ void Form::PopupMenu(MenuItem& menu, MenuItem* defaultItem) {
     }
 }
 
-void Form::windowMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+void Form::trayCallback(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
     if (message != WM_MOUSEMOVE || !loaded_) {
         return;
     }
-    // The coordinates are the low and high words of lParam, in pixels; a tray
-    // callback carries its mouse message number where x would be.
+    // Decoded as a mouse move's coordinates (the low and high words of lParam,
+    // in pixels): the mouse message number stands where x would be.
     auto xPixels = static_cast<std::int16_t>(static_cast<std::uintptr_t>(lParam) & 0xFFFFU);
     auto yPixels =
         static_cast<std::int16_t>((static_cast<std::uintptr_t>(lParam) >> 16U) & 0xFFFFU);
@@ -218,6 +218,8 @@ void Form::windowMessage(std::uint32_t message, std::uintptr_t wParam, std::intp
     }
     dispatch([&] { Form_MouseMove(button, shift, x, y); });
 }
+
+void Form::userPointerMove(int /*xPixels*/, int /*yPixels*/) {}
 
 bool Form::acceptsUserInput() const {
     return loaded_ && visible_ && modalChild_ == nullptr && !currentBinding().ended();

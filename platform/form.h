@@ -111,7 +111,13 @@ class Form : public std::enable_shared_from_this<Form> {
     }
 
     // Reported by bindings.
-    void windowMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+    // The tray icon's callback message, sent to the form's window: raised as
+    // a mouse move carrying the mouse message where x would be.
+    void trayCallback(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+    // A real pointer moving over the form, in pixels. Not raised: the only
+    // mouse-move handler decodes the tray's callbacks, and at some scale any
+    // position reads as a click.
+    void userPointerMove(int xPixels, int yPixels);
     void userMinimize();
     void userClose();
     // Enter or Esc anywhere in the form: clicks the default or cancel button.

@@ -81,13 +81,25 @@ TEST_F(TrayIcon, DecodesTheMouseMessageInBothScaleModes) {
     EXPECT_TRUE(platform().errors().empty());
 }
 
-TEST_F(TrayIcon, AReallyMovingPointerThatDecodesToAClickActsAsOne) {
+TEST_F(TrayIcon, ARealPointerMoveNeverActsAsATrayClick) {
     FrmWisplet& form = start();
     openOptions();
-    driver().moveMouse(form, 514, 40);
-    EXPECT_EQ(clears(), 1);
-    driver().moveMouse(form, 100, 40);
-    EXPECT_EQ(clears(), 1);
+    const std::size_t foreground = platform().shell().foregroundCalls().size();
+    // Where a tray callback's message would stand, at every scale: 514 is a
+    // left release, 515 a double click, 517 a right release.
+    for (double twipsPerPixel : {15.0, 10.0, 5.0}) {
+        platform().setScreen({3840, 2160, twipsPerPixel, twipsPerPixel});
+        for (std::int16_t scaleMode : {platform::vbPixels, platform::vbTwips}) {
+            form.setScaleMode(scaleMode);
+            for (int x : {514, 515, 517}) {
+                driver().moveMouse(form, x, 40);
+                driver().moveMouse(form, x, 0);
+            }
+        }
+    }
+    EXPECT_EQ(clears(), 0);
+    EXPECT_FALSE(platform().popup().has_value());
+    EXPECT_EQ(platform().shell().foregroundCalls().size(), foreground);
 }
 
 TEST_F(TrayIcon, RightClickRaisesTheWindowThenShowsTheMenuWithItsDefault) {

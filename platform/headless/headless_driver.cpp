@@ -192,14 +192,12 @@ void HeadlessDriver::pressClose(Form& form) {
 void HeadlessDriver::postTrayCallback(std::int32_t window, std::uint32_t callbackMessage,
                                       std::uint32_t mouseMessage) {
     if (Form* form = platform_.formByHandle(window)) {
-        form->windowMessage(callbackMessage, 1, static_cast<std::intptr_t>(mouseMessage));
+        form->trayCallback(callbackMessage, 1, static_cast<std::intptr_t>(mouseMessage));
     }
 }
 
 void HeadlessDriver::moveMouse(Form& form, int xPixels, int yPixels) {
-    auto lParam = static_cast<std::intptr_t>((static_cast<std::uint32_t>(yPixels) << 16U) |
-                                             (static_cast<std::uint32_t>(xPixels) & 0xFFFFU));
-    form.windowMessage(WM_MOUSEMOVE, 0, lParam);
+    form.userPointerMove(xPixels, yPixels);
 }
 
 void HeadlessDriver::endSession() {

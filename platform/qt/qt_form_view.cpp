@@ -118,13 +118,9 @@ QtFormView::QtFormView(QtBinding& binding, Form& form, std::int32_t window, std:
             guard->form_.userDialogKey(key);
         }
     };
-    window_->onMouseMove = [guard](unsigned buttons, QPoint position) {
+    window_->onMouseMove = [guard](unsigned /*buttons*/, QPoint position) {
         if (guard) {
-            // The mouse-move message: x in the low word of lParam, y in the high.
-            const auto lParam = static_cast<std::intptr_t>(
-                (static_cast<std::uint32_t>(position.y() & 0xFFFF) << 16U) |
-                static_cast<std::uint32_t>(position.x() & 0xFFFF));
-            guard->form_.windowMessage(WM_MOUSEMOVE, buttons, lParam);
+            guard->form_.userPointerMove(position.x(), position.y());
         }
     };
 }

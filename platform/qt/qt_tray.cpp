@@ -295,7 +295,7 @@ void QtTray::activate(QSystemTrayIcon::ActivationReason reason) {
         return;
     }
     if (Form* form = binding_.formByHandle(fields_.hWnd)) {
-        form->windowMessage(fields_.uCallbackMessage, fields_.uID, mouseMessage);
+        form->trayCallback(fields_.uCallbackMessage, fields_.uID, mouseMessage);
     }
 }
 

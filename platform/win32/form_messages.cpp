@@ -1,12 +1,21 @@
 // What the form's window procedure does with each message.
 #include "platform/win32/win32_form_view.h"
 
+#include <windowsx.h>
+
 #include <cstdlib>
 
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_platform.h"
 
 namespace platform::win32 {
+
+bool Win32FormView::isRealPointerMove(LPARAM lParam) const {
+    const DWORD position = GetMessagePos();
+    POINT pointer{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+    ScreenToClient(window_, &pointer);
+    return pointer.x == GET_X_LPARAM(lParam) && pointer.y == GET_Y_LPARAM(lParam);
+}
 
 // Every branch that reports to the core returns at once: the report may have
 // unloaded the form and destroyed this view.
@@ -27,7 +36,13 @@ LRESULT Win32FormView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_MOUSEMOVE:
             // Real moves and the tray icon's callbacks alike: the callback
             // message is 0x200 and carries the mouse message where x would be.
-            form_.windowMessage(message, wParam, lParam);
+            // A real move's position is where the pointer was when the message
+            // was made; the shell's callback carries a notification code instead.
+            if (isRealPointerMove(lParam)) {
+                form_.userPointerMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            } else {
+                form_.trayCallback(message, wParam, lParam);
+            }
             return 0;
         case WM_CTLCOLORSTATIC:
             return onControlColour(wParam, lParam);

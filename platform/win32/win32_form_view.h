@@ -35,6 +35,9 @@ class Win32FormView : public FormView {
     // Called by the window procedure while the window is being created.
     void attach(HWND window) { window_ = window; }
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Whether a WM_MOUSEMOVE is the pointer's own rather than the tray
+    // icon's callback, which uses the same message number.
+    [[nodiscard]] bool isRealPointerMove(LPARAM lParam) const;
     // Enter, Esc and Tab; true when the key was taken. The view may be gone
     // when it returns true.
     bool handleDialogKey(const MSG& message);
