@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/binding.h"
@@ -114,9 +115,9 @@ void Form::Show(ShowStyle style, Form* owner) {
     }
     if (!visible_) {
         visible_ = true;
-        if (activeControl_ == nullptr) {
-            activeControl_ = firstInTabOrder();
-        }
+        // An option group takes the focus on its checked option, so showing
+        // the window never focuses (and on some desktops picks) another one.
+        activeControl_ = focusStop(activeControl_ != nullptr ? activeControl_ : firstInTabOrder());
         formChanged(Aspect::Visible);
         if (!shownOnce_) {
             shownOnce_ = true;
@@ -125,18 +126,65 @@ void Form::Show(ShowStyle style, Form* owner) {
     }
 }
 
+namespace {
+
+bool takesFocus(const Control& control) {
+    const ControlKind kind = control.kind();
+    return (kind == ControlKind::CommandButton || kind == ControlKind::TextBox ||
+            kind == ControlKind::OptionButton || kind == ControlKind::VScrollBar) &&
+           control.enabled() && control.spec().tabIndex >= 0;
+}
+
+bool beforeInTabOrder(const Control* a, const Control* b) {
+    return a->spec().tabIndex < b->spec().tabIndex;
+}
+
+}  // namespace
+
 Control* Form::firstInTabOrder() const {
-    Control* first = nullptr;
-    for (const auto& control : controls_) {
-        ControlKind kind = control->kind();
-        bool takesFocus = kind == ControlKind::CommandButton || kind == ControlKind::TextBox ||
-                          kind == ControlKind::OptionButton || kind == ControlKind::VScrollBar;
-        if (takesFocus && control->enabled() && control->spec().tabIndex >= 0 &&
-            (first == nullptr || control->spec().tabIndex < first->spec().tabIndex)) {
-            first = control.get();
+    const std::vector<Control*> stops = tabStops();
+    return stops.empty() ? nullptr : stops.front();
+}
+
+Control* Form::focusStop(Control* control) const {
+    auto* option = dynamic_cast<OptionButton*>(control);
+    if (option == nullptr) {
+        return control;
+    }
+    for (OptionButton* member : optionGroup(option->container())) {
+        if (member->value() && takesFocus(*member)) {
+            return member;
         }
     }
-    return first;
+    return control;
+}
+
+std::vector<Control*> Form::tabStops() const {
+    std::vector<Control*> stops;
+    for (const auto& control : controls_) {
+        if (takesFocus(*control)) {
+            stops.push_back(control.get());
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(), beforeInTabOrder);
+    // Each option group once, where its first option stands, as its checked one.
+    std::vector<Control*> collapsed;
+    for (Control* stop : stops) {
+        Control* target = focusStop(stop);
+        if (std::find(collapsed.begin(), collapsed.end(), target) != collapsed.end()) {
+            continue;
+        }
+        if (auto* option = dynamic_cast<OptionButton*>(stop);
+            option != nullptr && target == stop &&
+            std::any_of(collapsed.begin(), collapsed.end(), [&](const Control* taken) {
+                return dynamic_cast<const OptionButton*>(taken) != nullptr &&
+                       taken->container() == option->container();
+            })) {
+            continue;  // a group with no checked option: its first option only
+        }
+        collapsed.push_back(target);
+    }
+    return collapsed;
 }
 
 void Form::centreOnOwner() {
@@ -239,9 +287,14 @@ void Form::userClose() {
     dispatch([&] { Unload(*this, vbFormControlMenu); });
 }
 
-bool Form::userDialogKey(int keyAscii) {
+bool Form::userDialogKey(int keyAscii, Control* focused) {
     if (!acceptsUserInput() || (keyAscii != 13 && keyAscii != 27)) {
         return false;
+    }
+    if (auto* button = dynamic_cast<CommandButton*>(focused);
+        keyAscii == 13 && button != nullptr && button->enabled() && &button->form() == this) {
+        button->userClick();
+        return true;
     }
     for (const auto& control : controls_) {
         auto* button = dynamic_cast<CommandButton*>(control.get());
@@ -252,6 +305,52 @@ bool Form::userDialogKey(int keyAscii) {
         }
     }
     return false;
+}
+
+void Form::userTab(Control* focused, bool forward) {
+    if (!acceptsUserInput()) {
+        return;
+    }
+    const std::vector<Control*> stops = tabStops();
+    if (stops.empty()) {
+        return;
+    }
+    const auto at = std::find(stops.begin(), stops.end(), focusStop(focused));
+    std::ptrdiff_t next = 0;
+    if (at != stops.end()) {
+        const auto count = static_cast<std::ptrdiff_t>(stops.size());
+        next = ((at - stops.begin()) + (forward ? 1 : count - 1)) % count;
+    } else if (!forward) {
+        next = static_cast<std::ptrdiff_t>(stops.size()) - 1;
+    }
+    setActiveControl(stops[static_cast<std::size_t>(next)]);
+}
+
+bool Form::userArrowKey(Control& focused, int step) {
+    auto* option = dynamic_cast<OptionButton*>(&focused);
+    if (option == nullptr || !acceptsUserInput()) {
+        return false;
+    }
+    std::vector<OptionButton*> group;
+    for (OptionButton* member : optionGroup(option->container())) {
+        if (takesFocus(*member) || member == option) {
+            group.push_back(member);
+        }
+    }
+    std::stable_sort(group.begin(), group.end(), beforeInTabOrder);
+    const auto at = std::find(group.begin(), group.end(), option);
+    const auto count = static_cast<std::ptrdiff_t>(group.size());
+    const std::ptrdiff_t next = ((at - group.begin()) + (step > 0 ? 1 : count - 1)) % count;
+    OptionButton* chosen = group[static_cast<std::size_t>(next)];
+    setActiveControl(chosen);
+    chosen->userClick();
+    return true;
+}
+
+void Form::userFocus(Control& control) {
+    if (&control.form() == this) {
+        activeControl_ = &control;
+    }
 }
 
 void Form::systemUnload(std::int16_t unloadMode) {

@@ -122,7 +122,20 @@ class Form : public std::enable_shared_from_this<Form> {
     void userClose();
     // Enter or Esc anywhere in the form: clicks the default or cancel button.
     // Returns whether a button took the key.
-    bool userDialogKey(int keyAscii);
+    // Enter (13) clicks the focused command button, else the default one;
+    // Esc (27) clicks the cancel button. `focused` is the control that has
+    // the keyboard focus, as the binding knows it.
+    bool userDialogKey(int keyAscii, Control* focused = nullptr);
+    // Tab and Shift+Tab: the focus moves to the next stop in Tab order. An
+    // option group is one stop, its checked option.
+    void userTab(Control* focused, bool forward);
+    // An arrow key on an option button moves the choice within its group as
+    // a click would (step +1 down or right, -1 up or left). Returns whether
+    // the key was taken.
+    bool userArrowKey(Control& focused, int step);
+    // The user put the focus on a control (a click, or the binding's own
+    // focus handling): the runtime's active control follows.
+    void userFocus(Control& control);
     // The desktop session ends or the process is asked to stop.
     void systemUnload(std::int16_t unloadMode);
     // The program stops with this form still loaded: its window goes, no
@@ -134,6 +147,13 @@ class Form : public std::enable_shared_from_this<Form> {
     void dispatch(const std::function<void()>& reaction);
     void controlChanged(Control& control, Aspect aspect);
     void setActiveControl(Control* control);
+
+    // The stops of the Tab order, an option group counting once; bindings
+    // whose toolkit keeps its own focus chain follow it.
+    [[nodiscard]] std::vector<Control*> tabStops() const;
+    // Where the focus goes for a control: an option stands for its group's
+    // checked option.
+    [[nodiscard]] Control* focusStop(Control* control) const;
 
   private:
     friend void Unload(Form& form, std::int16_t unloadMode);

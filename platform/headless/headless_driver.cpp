@@ -80,6 +80,31 @@ void HeadlessDriver::editText(TextBox& box, std::string_view inserted) {
     box.userEdited(edited, box.selStart() + static_cast<int>(characterCount(fitting)));
 }
 
+void HeadlessDriver::pressKey(Form& form, std::int16_t virtualKey, bool shift) {
+    Control* focused = form.activeControl();
+    if (virtualKey == VK_TAB) {
+        form.userTab(focused, !shift);
+        return;
+    }
+    if (auto* box = dynamic_cast<TextBox*>(focused)) {
+        pressKey(*box, virtualKey);
+        return;
+    }
+    if (virtualKey == VK_RETURN || virtualKey == VK_ESCAPE) {
+        form.userDialogKey(virtualKey, focused);
+        return;
+    }
+    if (focused != nullptr && (virtualKey == VK_UP || virtualKey == VK_LEFT)) {
+        form.userArrowKey(*focused, -1);
+    } else if (focused != nullptr && (virtualKey == VK_DOWN || virtualKey == VK_RIGHT)) {
+        form.userArrowKey(*focused, 1);
+    }
+}
+
+void HeadlessDriver::focus(Control& control) {
+    control.form().userFocus(control);
+}
+
 void HeadlessDriver::type(TextBox& box, std::string_view characters) {
     for (const Character& character : split(characters)) {
         box.userKeyDown(virtualKeyOf(character.code), 0);
@@ -91,7 +116,7 @@ void HeadlessDriver::type(TextBox& box, std::string_view characters) {
 
 void HeadlessDriver::pressKey(TextBox& box, std::int16_t virtualKey) {
     if ((virtualKey == VK_RETURN || virtualKey == VK_ESCAPE) &&
-        box.form().userDialogKey(virtualKey)) {
+        box.form().userDialogKey(virtualKey, &box)) {
         return;
     }
     if (box.userKeyDown(virtualKey, 0) == 0) {

@@ -16,6 +16,7 @@
 
 namespace platform {
 class CommandButton;
+class Control;
 class Form;
 class Label;
 class MenuItem;
@@ -28,6 +29,7 @@ namespace platform::headless {
 // Virtual key codes the driver understands in pressKey.
 enum VirtualKey : std::int16_t {
     VK_BACK = 8,
+    VK_TAB = 9,
     VK_RETURN = 13,
     VK_ESCAPE = 27,
     VK_END = 35,
@@ -52,6 +54,12 @@ class HeadlessDriver {
     void pressKey(TextBox& box, std::int16_t virtualKey);
     void paste(TextBox& box, std::string_view text);
     void select(TextBox& box, int start, int length);
+    // A key pressed in a form, where its focus is (its active control): Tab
+    // and Shift+Tab, Enter, Esc, the arrows, and in a text box every key
+    // pressKey above knows.
+    void pressKey(Form& form, std::int16_t virtualKey, bool shift = false);
+    // The user puts the focus on a control (clicking into it, say).
+    void focus(Control& control);
     void selectAll(TextBox& box);
 
     // Mouse.

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include "platform/form.h"
+
 namespace platform::qt {
 
 OptionButtonView::OptionButtonView(OptionButton& option, QWidget* parent, QObject* context)
@@ -18,6 +20,15 @@ OptionButtonView::OptionButtonView(OptionButton& option, QWidget* parent, QObjec
             show(Aspect::Value);
         }
     });
+    widget_->onArrow = [this](int step) { option_.form().userArrowKey(option_, step); };
+    showTabStop();
+}
+
+void OptionButtonView::showTabStop() {
+    // The group is one Tab stop, its checked option; the others still take
+    // the focus from a click.
+    widget_->setFocusPolicy(option_.form().focusStop(&option_) == &option_ ? Qt::StrongFocus
+                                                                           : Qt::ClickFocus);
 }
 
 void OptionButtonView::show(Aspect aspect) {
@@ -25,6 +36,7 @@ void OptionButtonView::show(Aspect aspect) {
         case Aspect::Value: {
             const QSignalBlocker blocker(widget_);
             widget_->setChecked(option_.value());
+            showTabStop();
             break;
         }
         case Aspect::Enabled:

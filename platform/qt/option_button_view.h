@@ -16,6 +16,8 @@ class OptionButtonView : public ControlView {
     void show(Aspect aspect) override;
 
   private:
+    void showTabStop();
+
     OptionButton& option_;
     OptionWidget* widget_;
 };

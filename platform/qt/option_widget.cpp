@@ -1,5 +1,6 @@
 #include "platform/qt/option_widget.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -7,6 +8,18 @@ namespace platform::qt {
 
 OptionWidget::OptionWidget(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
     setAutoExclusive(false);
+}
+
+void OptionWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                     : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                                 : 0;
+    if (step != 0 && event->modifiers() == Qt::NoModifier && onArrow) {
+        onArrow(step);
+        return;
+    }
+    QRadioButton::keyPressEvent(event);
 }
 
 int OptionWidget::textLeft() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRadioButton>
+#include <functional>
 
 namespace platform::qt {
 
@@ -15,11 +16,16 @@ class OptionWidget : public QRadioButton {
 
     // Where the caption's text starts, from the widget's left edge.
     [[nodiscard]] int textLeft() const;
+    // An arrow key: +1 down or right, -1 up or left. The core moves the
+    // choice; Qt's own arrow handling would only move the focus.
+    std::function<void(int step)> onArrow;
+
     // The flags the caption is drawn with.
     static constexpr int TextFlags =
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     [[nodiscard]] bool hitButton(const QPoint& pos) const override;
 };

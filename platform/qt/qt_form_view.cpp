@@ -115,9 +115,17 @@ QtFormView::QtFormView(QtBinding& binding, Form& form, std::int32_t window, std:
     };
     window_->onDialogKey = [guard](int key) {
         if (guard) {
-            guard->form_.userDialogKey(key);
+            guard->form_.userDialogKey(key, guard->focusedControl());
         }
     };
+    // The runtime's active control follows the focus the user moves.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == window_.data()) {
+            if (Control* control = focusedControl()) {
+                form_.userFocus(*control);
+            }
+        }
+    });
     window_->onMouseMove = [guard](unsigned /*buttons*/, QPoint position) {
         if (guard) {
             guard->form_.userPointerMove(position.x(), position.y());
@@ -548,6 +556,18 @@ void QtFormView::showWindowState() {
         // The first control in the Tab order has the focus.
         firstInTabOrder_->setFocus(Qt::TabFocusReason);
     }
+}
+
+Control* QtFormView::focusedControl() const {
+    const QWidget* focus = QApplication::focusWidget();
+    for (const auto& [control, view] : viewOf_) {
+        const QWidget* widget = view->widget();
+        if (widget != nullptr && focus != nullptr &&
+            (widget == focus || widget->isAncestorOf(focus))) {
+            return const_cast<Control*>(control);  // NOLINT: the form owns it, not this map
+        }
+    }
+    return nullptr;
 }
 
 void QtFormView::showFocus() {

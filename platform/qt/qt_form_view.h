@@ -61,6 +61,8 @@ class QtFormView : public QObject, public FormView {
     // Views for the controls not yet built, or only for one kind of them.
     void buildControls(std::optional<ControlKind> only);
     [[nodiscard]] QWidget* builtWidgetOf(const Control& control) const;
+    // The control whose widget (or a widget inside it) has the keyboard focus.
+    [[nodiscard]] Control* focusedControl() const;
     void buildMenuBar();
     void placeControls();
     void fitCaptions();

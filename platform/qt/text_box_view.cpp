@@ -78,7 +78,7 @@ bool TextBoxView::keyPressed(QKeyEvent& event) {
     }
     const QPointer<QObject> alive(context_);
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-        if (box_.form().userDialogKey(key == Qt::Key_Escape ? 27 : 13)) {
+        if (box_.form().userDialogKey(key == Qt::Key_Escape ? 27 : 13, &box_)) {
             return true;
         }
         if (!alive) {

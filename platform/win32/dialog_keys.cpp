@@ -1,47 +1,17 @@
-// Enter and Esc answer the form's default and cancel buttons; Tab follows the
-// layout's Tab order.
+// Enter clicks the focused button, else the default one, and Esc the cancel
+// button; Tab follows the layout's Tab order.
 #include "platform/win32/win32_form_view.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform::win32 {
 
-namespace {
-
-bool takesFocus(const Control& control) {
-    switch (control.kind()) {
-        case ControlKind::CommandButton:
-        case ControlKind::TextBox:
-        case ControlKind::OptionButton:
-            return control.enabled() && control.spec().tabIndex >= 0;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 std::vector<Control*> Win32FormView::tabStops() const {
-    std::vector<Control*> stops;
-    for (const auto& control : form_.controls()) {
-        if (!takesFocus(*control) || windowOf(*control) == nullptr) {
-            continue;
-        }
-        // A group of options is one stop: the option that is set, else the first.
-        if (auto* option = dynamic_cast<OptionButton*>(control.get())) {
-            auto group = form_.optionGroup(option->container());
-            auto set = std::find_if(group.begin(), group.end(),
-                                    [](const OptionButton* member) { return member->value(); });
-            OptionButton* stop = set != group.end() ? *set : group.front();
-            if (stop != option) {
-                continue;
-            }
-        }
-        stops.push_back(control.get());
-    }
-    std::stable_sort(stops.begin(), stops.end(), [](const Control* a, const Control* b) {
-        return a->spec().tabIndex < b->spec().tabIndex;
-    });
+    // The runtime's order, an option group counting once, of the controls
+    // that have a window here.
+    std::vector<Control*> stops = form_.tabStops();
+    std::erase_if(stops, [this](const Control* stop) { return windowOf(*stop) == nullptr; });
     return stops;
 }
 
@@ -64,7 +34,7 @@ bool Win32FormView::handleDialogKey(const MSG& message) {
     }
     switch (message.wParam) {
         case VK_RETURN:
-            return form_.userDialogKey(13);
+            return form_.userDialogKey(13, controlOfWindow(GetFocus()));
         case VK_ESCAPE:
             return form_.userDialogKey(27);
         case VK_TAB:

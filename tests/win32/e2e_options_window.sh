@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The options window with a real mouse and keyboard: it opens from the tray
 # menu, the minutes box takes digits only, its Up key and the spinner step,
-# OK keeps the choice, Cancel restores the stored mode, the minimize box sends
+# OK keeps the choice and stores it, Cancel brings it back, the minimize box sends
 # the window back to the tray, Enter and Esc answer OK and Cancel, and the
 # File menu's Exit writes what the window holds.
 # Usage: e2e_options_window.sh PREFIX WISPLET_EXE PROBE_EXE README
@@ -53,11 +53,18 @@ open_options
 expect_box 6
 expect_checked "$every"
 
-echo "Cancel restores the stored mode and keeps the minutes"
+echo "OK made them lasting: Cancel brings back what OK confirmed"
+expect_setting txtDocs 6
+expect_setting optDMinutes True
+click_control Wisplet "$double"
+wait_for "the click-only mode" expect_checked "$double"
+click_control Wisplet Edit
+xdotool key End BackSpace type --delay 80 '9'
+wait_for "the typed digit" expect_box 9
 click_control Wisplet '&Cancel'
 wait_for "the window to hide" window_is Wisplet visible=0
 open_options
-expect_checked "$double"
+expect_checked "$every"
 expect_box 6
 
 echo "the minimize box sends the window to the tray"

@@ -1,0 +1,90 @@
+// The keyboard in the real widgets, keys sent where the focus is, as a user
+// types them: the option group is one Tab stop and the checked option takes
+// the focus, arrows move the choice, Enter clicks the focused button.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/qt/option_widget.h"
+#include "qt_program_fixture.h"
+
+namespace wisplet::qt_tests {
+namespace {
+
+using platform::qt::OptionWidget;
+
+struct KeyCase {
+    const char* name;
+    bool timedStored;
+    std::vector<Qt::Key> keys;
+    const char* focused;  // nullptr when the window closed
+    bool timedChosen;
+};
+
+class KeyboardWidgets : public QtProgramTest {
+  protected:
+    void storeTimedMode() {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Wisplet]\ntxtDocs=3\noptDMinutes=True\noptDDouble=False\n");
+    }
+
+    static void press(Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "no widget has the focus";
+        QTest::keyClick(focus, key == Qt::Key_Backtab ? Qt::Key_Tab : key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        settle();
+    }
+};
+
+TEST_F(KeyboardWidgets, OptionsWindowTable) {
+    const std::vector<KeyCase> cases = {
+        {"shown with the click-only mode", false, {}, "optDDouble", false},
+        {"shown with the timed mode", true, {}, "optDMinutes", true},
+        {"the group is one Tab stop", false, {Qt::Key_Tab}, "txtDocs", false},
+        {"and so backwards", true, {Qt::Key_Tab, Qt::Key_Backtab}, "optDMinutes", true},
+        {"down chooses the next option", false, {Qt::Key_Down}, "optDMinutes", true},
+        {"up wraps round", false, {Qt::Key_Up}, "optDMinutes", true},
+        {"enter on Cancel is Cancel",
+         false,
+         {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+         nullptr,
+         false},
+        {"enter on OK is OK",
+         false,
+         {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+         nullptr,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        QFile::remove(settingsPath());
+        if (c.timedStored) {
+            storeTimedMode();
+        }
+        start();
+        auto* window = openOptions();
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        settle();
+        for (Qt::Key key : c.keys) {
+            press(key);
+        }
+        if (c.focused == nullptr) {
+            EXPECT_FALSE(window->isVisible());
+        } else {
+            ASSERT_TRUE(window->isVisible());
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focused);
+        }
+        EXPECT_EQ(frmWisplet->optDMinutes.value(), c.timedChosen);
+        EXPECT_EQ(widget<OptionWidget>("frmWisplet", "optDMinutes")->isChecked(), c.timedChosen);
+    }
+}
+
+}  // namespace
+}  // namespace wisplet::qt_tests
