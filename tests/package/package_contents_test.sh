@@ -86,7 +86,7 @@ fi
 echo "ok: the manual page and the changelog are compressed with gzip -9n and render"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6core6 libc6 qt6-qpa-plugins; do
+for library in libqt6widgets6 libqt6core6 libc6 qt6-qpa-plugins xdg-utils; do
     [[ ",$depends," == *", $library"* || "$depends" == "$library"* ]] ||
         fail "the package does not depend on $library: $depends"
 done
