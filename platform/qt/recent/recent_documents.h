@@ -20,7 +20,9 @@ class RecentDocuments : public QObject {
         onProblem;  // default: writes one line to stderr, "wisplet: ..."
 
   private:
-    void emptyGtkList() noexcept;
+    void emptyGtkList(const QString& path) noexcept;
+    void emptyKdeFolder(const QString& folder) noexcept;
+    void emptySandboxedLists() noexcept;
     void report(const QString& problem) const noexcept;
 
     XbelWriteBackWatch writeBackWatch_;
