@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The program on a Wayland desktop, end to end: sway with its headless backend
 # and software renderer, waybar's tray as the StatusNotifierItem host on a
-# private session bus, and the program on Qt's Wayland platform. The icon
-# registers with waybar's watcher and waybar draws it; Activate empties GTK's
-# list (GTK itself seeds and reads it, on Wayland too); the menu the host
-# draws lists the items, and its Options opens a Wayland window that sway
+# private session bus, and the program on Qt's Wayland platform. A pointer
+# joins sway's seat as a user's mouse would (the compositor has no input
+# devices of its own). The icon registers with waybar's watcher and waybar
+# draws it; a click on it (waybar's Activate) empties GTK's list (GTK itself
+# seeds and reads it, on Wayland too); the right button shows the menu waybar
+# draws, read off the screen, whose Options opens a Wayland window that sway
 # holds; Exit from that menu and SIGTERM write the settings. Pictures of the
-# bar and of the window are kept.
+# bar, the menu and the window are kept.
 # sway refuses to run as root: as root the whole session runs as "nobody",
 # on copies of the program and of these scripts, and the pictures are copied
 # back.
@@ -76,18 +78,59 @@ desktop_wait_for '[ "$(tray_colours)" -gt $((empty_tray + 8)) ]' 10 ||
 grim -g "0,0 1024x30" "$shots/wayland_bar.png"
 ok "the icon registers with waybar's watcher, and waybar draws it ($(tray_colours) colours, $empty_tray before)"
 
+# The pointer: one step at a time, each taken by sway before the next.
+coproc pointer_steps { exec "$e2e_python" "$here/wayland_pointer.py" 1024 768; }
+desktop_pids+=("$pointer_steps_PID")
+read -r -t 10 -u "${pointer_steps[0]}" answer && [ "$answer" = ready ] ||
+    fail "no pointer could join sway's seat"
+pointer() {
+    echo "$*" >&"${pointer_steps[1]}"
+    read -r -t 10 -u "${pointer_steps[0]}" answer && [ "$answer" = done ] ||
+        fail "the pointer could not $*"
+}
+# A click with a button at "x y".
+click() {
+    pointer move "$1" "$2"
+    sleep 0.3
+    pointer press "$3"
+    sleep 0.1
+    pointer release "$3"
+}
+# Waybar draws its one tray icon at the bar's right end.
+icon_x=1003 icon_y=15
+
 desktop_seed_recent 2
 [ "$(desktop_count_recent)" -ge 2 ] || fail "GTK on Wayland did not keep the seeded documents"
-e2e_sni call Activate 0 0
-desktop_wait_for '[ "$(desktop_count_recent)" = 0 ]' 5 || fail "Activate did not empty the list"
-ok "Activate empties GTK's list, as GTK on Wayland reads it"
+click $icon_x $icon_y left
+desktop_wait_for '[ "$(desktop_count_recent)" = 0 ]' 5 || fail "a click on the icon did not empty the list"
+ok "a click on the icon in waybar empties GTK's list, as GTK on Wayland reads it"
 e2e_second_look_passes
+
+# The menu waybar draws opens at the icon, toward the screen's middle: the
+# words it shows there, each as "x y word" at its middle, read off the screen.
+menu_words() {
+    grim "$work/screen.png"
+    convert "$work/screen.png" -crop 400x200+624+0 +repage -colorspace Gray -scale 300% \
+        "$work/menu.png"
+    tesseract "$work/menu.png" - --psm 11 tsv 2>/dev/null | awk -F'\t' '
+        NR > 1 && $12 != "" { printf "%d %d %s\n", 624 + ($7 + $9 / 2) / 3, ($8 + $10 / 2) / 3, $12 }'
+}
+menu_shows() { [ "$(menu_words | awk '{ print $3 }' | paste -sd ' ')" = "Wisplet Options Exit" ]; }
+# Picks an item of the open menu with the pointer.
+pick() {
+    local x y
+    read -r x y < <(menu_words | awk -v word="$1" '$3 == word { print $1, $2 }')
+    [ -n "$x" ] || fail "the menu shows no $1"
+    click "$x" "$y" left
+}
+
+click $icon_x $icon_y right
+desktop_wait_for menu_shows 10 || fail "the right button shows no menu with the items: $(menu_words)"
+grim -g "624,0 400x200" "$shots/wayland_menu.png"
+ok "the right button shows waybar's menu: Wisplet, Options, Exit"
 
 service=$(e2e_sni items | tail -n 1 | cut -d/ -f1)
 host_menu() { "$e2e_python" "$here/../qt/status_notifier_item.py" "$service" "$@"; }
-[ "$(host_menu menu)" = "$(printf 'Wisplet enabled\nOptions enabled\nExit enabled')" ] ||
-    fail "the host's menu lists: $(host_menu menu)"
-ok "the menu the item gives waybar to draw lists Wisplet, Options and Exit"
 
 # The program's window as sway holds it: "x y width height app_id" of the
 # visible window titled Wisplet, its title bar included.
@@ -104,7 +147,7 @@ def walk(node):
 walk(json.load(sys.stdin))
 sys.exit(1)'
 }
-host_menu click Options
+pick Options
 desktop_wait_for sway_window 10 || fail "Options opened no window that sway holds"
 read -r x y w h app_id < <(sway_window)
 [ "$app_id" = wisplet ] || fail "the window's application id is $app_id"
@@ -115,7 +158,9 @@ grim -g "$x,$y ${w}x$h" "$shots/wayland_options.png"
 ok "the menu's Options opens a Wayland window ($w x $h), and Options is greyed meanwhile"
 
 [ ! -e "$conf" ] || fail "settings were written before the end"
-host_menu click Exit
+click $icon_x $icon_y right
+desktop_wait_for menu_shows 10 || fail "the menu did not open again: $(menu_words)"
+pick Exit
 e2e_program_ends
 [ "$(e2e_setting txtDocs) $(e2e_setting optDMinutes) $(e2e_setting optDDouble)" = "1 False True" ] ||
     fail "Exit wrote: $(cat "$conf" 2>/dev/null)"
