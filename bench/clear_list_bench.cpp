@@ -3,20 +3,17 @@
 // by removing the file (the least any clearing can cost), and the way GLib
 // itself empties it. Prints the medians as key=value lines.
 // Usage: bench_clear_list <work folder> [runs]
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <QString>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "disk_work.h"
 #include "glib_empty_list.h"
 #include "large_xbel_list.h"
 #include "median.h"
@@ -24,30 +21,11 @@
 
 namespace {
 
+using bench::millisecondsOf;
+using bench::writeFreshCopy;
+
 constexpr int Entries = 10000;
 constexpr int DefaultRuns = 25;
-
-// A fresh list on disk, as a user's list has long been: its own new inode,
-// mode 0600, the data written through to the disk.
-void writeFreshCopy(const std::string& path, const std::string& contents) {
-    std::filesystem::remove(path);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 ||
-        ::write(fd, contents.data(), contents.size()) != static_cast<ssize_t>(contents.size()) ||
-        ::fsync(fd) != 0 || ::close(fd) != 0) {
-        throw std::runtime_error("cannot write the list " + path);
-    }
-    // Nothing else of the disk's pending work is left for the timed step to wait on.
-    ::sync();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-}
-
-double millisecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return took.count();
-}
 
 }  // namespace
 

@@ -4,6 +4,9 @@
 #  - emptying GTK's list of 10,000 entries: the program's own clearing code
 #    against removing the file and against GLib's own way (median of 25 runs,
 #    each on a fresh copy);
+#  - emptying every list of a home where 20 sandboxed applications keep their
+#    own beside the user's (1,000 entries each): the program's whole clearing
+#    against removing those files (median of 15 runs, on fresh copies);
 #  - start-up to the icon docked in an XEmbed tray, and resident memory once
 #    settled: the real program against a bare Qt 6 tray program (medians);
 #  - wake-ups while idle over two minutes, armed with a period of 1 and
@@ -19,6 +22,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 idle_seconds=${1:-120}
 clear_runs=25
+sandboxed_runs=15
 start_runs=21  # start-up varies by a few ms from run to run
 settle_seconds=2
 
@@ -67,6 +71,8 @@ read_results() {
 
 echo "Emptying a 10,000-entry list, $clear_runs runs of each way ..."
 read_results < <("$build/bench/bench_clear_list" "$work/lists" "$clear_runs")
+echo "Emptying 20 sandboxed lists and the user's own, $sandboxed_runs runs of each way ..."
+read_results < <("$build/bench/bench_clear_sandboxed" "$work/sandboxed" "$sandboxed_runs")
 
 desktop_start_display
 desktop_start_bus
@@ -246,6 +252,10 @@ row "Empty GTK's list (${result[list_entries]} entries, $megabytes MB)" \
     "${result[clear_wisplet_ms]}" ms "GLib: load, remove all, write" "${result[clear_glib_ms]}" \
     "$(ratio "${result[clear_wisplet_ms]}" "${result[clear_glib_ms]}") (${speedup}x faster)" \
     ">= 15x faster" "$(awk -v s="$speedup" 'BEGIN { print (s != "-" && s >= 15) ? "yes" : "NO" }')"
+sandboxed_ratio=$(ratio "${result[sandboxed_wisplet_ms]}" "${result[sandboxed_remove_ms]}")
+row "Empty ${result[sandboxed_lists]} sandboxed lists and the user's own" \
+    "${result[sandboxed_wisplet_ms]}" ms "removing the $((result[sandboxed_lists] + 1)) files" \
+    "${result[sandboxed_remove_ms]}" "$sandboxed_ratio" "<= 1.5" "$(at_most "$sandboxed_ratio" 1.5)"
 start_ratio=$(ratio "${result[wisplet_dock_ms]}" "${result[bare_dock_ms]}")
 row "Start-up to the icon docked in trayer" "${result[wisplet_dock_ms]}" ms \
     "bare Qt 6 tray program" "${result[bare_dock_ms]}" "$start_ratio" "<= 1.2" \

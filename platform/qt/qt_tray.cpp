@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -11,8 +12,8 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
-#include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cstdlib>
 
@@ -235,7 +236,7 @@ void QtTray::placeIcon() {
     if (!host.isEmpty() && host != hostSeen_) {
         // A new host (or the same one restarted) knows nothing of the icon.
         icon_->hide();
-        icon_->show();
+        showToHost();
     }
     hostSeen_ = host;
 }
@@ -270,7 +271,51 @@ void QtTray::showIcon() {
         buildHostMenu();
         icon_->setContextMenu(hostMenu_.get());
     }
+    showToHost();
+}
+
+void QtTray::showToHost() {
     icon_->show();
+    if (statusNotifier_) {
+        return;
+    }
+    // Showing it makes the window Qt docks in the XEmbed tray anew; its name
+    // is the one mark it carries.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("QSystemTrayIconSys")) {
+            widget->installEventFilter(this);
+        }
+    }
+}
+
+bool QtTray::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        return true;
+    }
+    if (event->type() != QEvent::MouseButtonRelease) {
+        // A double click still reaches Qt, which reports it.
+        return false;
+    }
+    const auto* release = static_cast<QMouseEvent*>(event);
+    const auto* icon = qobject_cast<QWidget*>(watched);
+    // A press dragged off the icon and released elsewhere is no click.
+    if (icon == nullptr || !icon->rect().contains(release->position().toPoint())) {
+        return true;
+    }
+    switch (release->button()) {
+        case Qt::LeftButton:
+            activate(QSystemTrayIcon::Trigger);
+            break;
+        case Qt::RightButton:
+            activate(QSystemTrayIcon::Context);
+            break;
+        case Qt::MiddleButton:
+            activate(QSystemTrayIcon::MiddleClick);
+            break;
+        default:
+            break;
+    }
+    return true;
 }
 
 void QtTray::activate(QSystemTrayIcon::ActivationReason reason) {

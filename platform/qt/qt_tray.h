@@ -52,9 +52,16 @@ class QtTray : public QObject, private QAbstractNativeEventFilter {
     // host draws shows it too.
     void menuItemChanged(MenuItem& item);
 
+  protected:
+    // Qt's XEmbed icon reports a click when the button goes down; the press
+    // is held back here and the release over the icon reported instead.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     // An XEmbed tray announces itself with a MANAGER message to the root window.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // Shows the icon (again) to the tray host.
+    void showToHost();
     void watchForHosts();
     // A host may have come or gone: asks the watcher when need be, then places
     // the icon with what is known.

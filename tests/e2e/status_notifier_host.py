@@ -3,6 +3,7 @@
 host would ask, and calls the item's methods as a host does on a click.
 
 Usage: status_notifier_host.py host               (True when a host is registered)
+       status_notifier_host.py watcher_pid        (the process that owns the watcher)
        status_notifier_host.py items              (one "service/path" a line)
        status_notifier_host.py get PROPERTY       (the newest item's property)
        status_notifier_host.py call METHOD [X Y]  (Activate, SecondaryActivate,
@@ -45,6 +46,10 @@ if command == "host":
         print(get(WATCHER, "/StatusNotifierWatcher", WATCHER, "IsStatusNotifierHostRegistered"))
     except GLib.Error:
         print(False)
+elif command == "watcher_pid":
+    print(bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                        "GetConnectionUnixProcessID", GLib.Variant("(s)", (WATCHER,)),
+                        GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0])
 elif command == "items":
     for entry in items():
         print(entry)

@@ -4,7 +4,8 @@
 # StatusNotifierWatcher driven by the protocol's own calls. On each: a click
 # and a double click empty GTK's recent list, the right button opens the
 # menu at the pointer with its first item bold, the menu's three items act,
-# and the tip reads "Wisplet". Pictures of the tray menu are kept.
+# and the tip reads "Wisplet". A click acts when the button is released,
+# never while it is held down. Pictures of the tray menu are kept.
 # Usage: tray_protocols_test.sh <wisplet program> <folder for screenshots>
 set -euo pipefail
 program=$1
@@ -50,6 +51,36 @@ expect_menu_at_pointer() {
     ok "$1 opens the menu at the pointer with its first item in bold"
 }
 
+# The left button held down over the icon at "x y" does nothing; released,
+# it empties the list.
+expect_left_release_acts() {
+    local where=$1 name=$2
+    desktop_seed_recent 2
+    # shellcheck disable=SC2086
+    xdotool mousemove $where mousedown 1
+    sleep 1.5
+    [ "$(desktop_count_recent)" -ge 2 ] || { xdotool mouseup 1; fail "$name: the press emptied the list"; }
+    xdotool mouseup 1
+    desktop_wait_for '[ "$(desktop_count_recent)" = 0 ]' 5 ||
+        fail "$name: the release of the left button did not empty the list"
+    ok "$name: the left button empties the list when released, not when pressed"
+    e2e_second_look_passes
+}
+
+# The same for the right button and the program's menu.
+expect_right_release_acts() {
+    local where=$1 name=$2
+    # shellcheck disable=SC2086
+    xdotool mousemove $where mousedown 3
+    sleep 1.5
+    ! e2e_popup_menu || { xdotool mouseup 3; fail "$name: the press opened the menu"; }
+    xdotool mouseup 3
+    desktop_wait_for e2e_popup_menu 5 || fail "$name: the release of the right button opened no menu"
+    xdotool key Escape
+    desktop_wait_for '! e2e_popup_menu' 3 || fail "$name: the menu stayed open after Escape"
+    ok "$name: the right button opens the menu when released, not when pressed"
+}
+
 # ---------------------------------------------------------------------------
 echo "# XEmbed: trayer"
 desktop_start_trayer
@@ -66,6 +97,8 @@ tip=$(e2e_read_window "$(e2e_tooltip)")
 ok "the tip over the icon reads Wisplet"
 
 expect_emptied_by 'desktop_click_tray_icon 1' "a left click on the icon"
+expect_left_release_acts "$(desktop_tray_icon_position)" "trayer"
+expect_right_release_acts "$(desktop_tray_icon_position)" "trayer"
 # shellcheck disable=SC2016
 expect_emptied_by 'xdotool mousemove $(desktop_tray_icon_position) click --repeat 2 --delay 80 1' \
     "a double click on the icon"
@@ -110,6 +143,10 @@ expect_emptied_by 'xdotool mousemove $(e2e_panel_icon_position) click 1' \
 # shellcheck disable=SC2046
 expect_emptied_by 'xdotool mousemove $(e2e_panel_icon_position) click --repeat 2 --delay 80 1' \
     "a double click on the icon in the panel"
+
+# The panel draws the exported menu itself, when it likes; the left button is
+# the program's.
+expect_left_release_acts "$(e2e_panel_icon_position)" "Xfce's panel"
 
 # The host's middle button is no clearing.
 desktop_seed_recent 1

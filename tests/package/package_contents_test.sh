@@ -90,9 +90,13 @@ for library in libqt6widgets6 libqt6core6 libc6 qt6-qpa-plugins xdg-utils; do
     [[ ",$depends," == *", $library"* || "$depends" == "$library"* ]] ||
         fail "the package does not depend on $library: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ ", $recommends," == *", qt6-wayland,"* ]] ||
+    fail "the package does not recommend Qt's Wayland platform: $recommends"
 while read -r line; do
     [ "${#line}" -le 80 ] || fail "a description line is longer than 80 characters: $line"
 done < <(dpkg-deb -f "$deb" Description)
-echo "ok: the dependencies come from the program's libraries; the description fits 80 columns"
+echo "ok: the dependencies come from the program's libraries, Qt's Wayland platform is"\
+    "recommended; the description fits 80 columns"
 
 [ "$failures" -eq 0 ] || exit 1

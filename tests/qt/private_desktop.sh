@@ -30,6 +30,9 @@ desktop_make_home() {
     export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
     export XDG_RUNTIME_DIR="$work/runtime"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    # The private bus offers no accessibility service: GTK's helpers would
+    # only warn that they cannot reach one.
+    export NO_AT_BRIDGE=1
 }
 
 desktop_remove_home() {

@@ -1,7 +1,9 @@
 """GTK's own recent manager reads the emptied list as a list with no items and
 no error, both in a program started afterwards and in one that was running
 during the clearing; and the emptied list is byte for byte what GTK itself
-writes for no items."""
+writes for no items. The lists that sandboxed applications keep in their own
+data folders (Flatpak, Snap) are emptied by the same clearing, as GTK reads
+them inside the sandbox."""
 
 import os
 import subprocess
@@ -37,6 +39,14 @@ def main():
         documents = os.path.join(root, "documents")
         os.makedirs(documents)
         listing = os.path.join(env["XDG_DATA_HOME"], "recently-used.xbel")
+        # Inside its sandbox an application's GTK keeps its list where
+        # XDG_DATA_HOME points.
+        sandboxed = [dict(env, XDG_DATA_HOME=os.path.join(env["HOME"], folder)) for folder in (
+            ".var/app/org.example.Editor/data", "snap/editor/42/.local/share",
+            "snap/editor/x1/.local/share")]
+        for sandbox in sandboxed:
+            check(gtk(sandbox, "fill", documents, "2")[0] == "items 2",
+                  f"GTK did not fill the list in {sandbox['XDG_DATA_HOME']}")
 
         holder = subprocess.Popen(GTK_RECENT + ["hold", documents, "3"], env=env,
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -63,6 +73,11 @@ def main():
         count, warnings = gtk(env, "read")
         check(count == "items 0", f"a new GTK program reads {count}")
         check(warnings == "", f"GTK complained reading the emptied list: {warnings}")
+
+        for sandbox in sandboxed:
+            count, warnings = gtk(sandbox, "read")
+            check(count == "items 0" and warnings == "",
+                  f"GTK reads {count} {warnings} in {sandbox['XDG_DATA_HOME']}")
 
         count, _ = gtk(env, "resave", documents)
         check(count == "items 0", "GTK did not write its list back empty")

@@ -1,6 +1,8 @@
-// One clearing over every shape the lists can take on disk, in a private data
-// folder: the lists end up empty, anything that is not a list file is left
-// alone and reported, and nothing else in the tree changes.
+// One clearing over every shape the lists can take on disk, in the user's own
+// data folder and in the ones sandboxed applications keep in a private home:
+// the lists end up empty, anything that is not a list file is left alone and
+// reported, a linked folder is never followed, and nothing else in the tree
+// changes.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -14,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "platform/qt/recent/recent_documents.h"
 #include "platform/qt/recent/xbel_list.h"
@@ -25,11 +28,33 @@ namespace {
 using platform::qt::emptyXbelDocument;
 using platform::qt::RecentDocuments;
 
+// A data folder the lists are kept in, relative to the tree of a case. The
+// user's own is "data" ($XDG_DATA_HOME); the home is "home".
+struct Place {
+    std::string name;
+    QString data;
+};
+
+const QString ownData = QStringLiteral("data");
+const QString flatpakData = QStringLiteral("home/.var/app/org.example.Editor/data");
+const QString snapData = QStringLiteral("home/snap/editor/42/.local/share");
+
+void PrintTo(const Place& p, std::ostream* out) {
+    *out << p.name;
+}
+
+std::vector<Place> places() {
+    return {{"Own", ownData}, {"Flatpak", flatpakData}, {"Snap", snapData}};
+}
+
 // The private tree of one case.
 struct Tree {
     QString root;
+    QString data = ownData;  // the data folder of the place under test
     QString path(const QString& relative) const { return root + QLatin1Char('/') + relative; }
-    QString list() const { return path(QStringLiteral("data/recently-used.xbel")); }
+    QString listName() const { return data + QStringLiteral("/recently-used.xbel"); }
+    QString list() const { return path(listName()); }
+    QString kde() const { return path(data + QStringLiteral("/RecentDocuments/")); }
 };
 
 enum class ListAfter { Absent, EmptyDocument, Untouched };
@@ -43,7 +68,7 @@ struct Case {
     bool sameInode = false;                     // emptied in place
     bool folderReadOnly = false;
     QStringList otherNames = {};  // hard links to the list, which must read empty too
-    QStringList removed = {};     // KDE's document links, which must be gone
+    QStringList removed = {};     // KDE's document links in the data folder, which must be gone
 };
 
 // gtest names a failing case by this rather than by its bytes.
@@ -134,7 +159,7 @@ std::vector<Case> cases() {
         {.name = "KdeDocumentLinksOnly",
          .arrange =
              [](const Tree& t) {
-                 const QString kde = t.path(QStringLiteral("data/RecentDocuments/"));
+                 const QString kde = t.kde();
                  makeFolder(kde + QStringLiteral("sub"));
                  makeFolder(kde + QStringLiteral("folder.desktop"));
                  writeFileWithMode(kde + QStringLiteral("report.odt.desktop"), "[Desktop Entry]\n",
@@ -148,9 +173,9 @@ std::vector<Case> cases() {
                  symlinkTo(t.path("elsewhere/kept.desktop"), kde + QStringLiteral("link.desktop"));
              },
          .list = ListAfter::Absent,
-         .removed = {QStringLiteral("data/RecentDocuments/report.odt.desktop"),
-                     QStringLiteral("data/RecentDocuments/.hidden.txt.desktop"),
-                     QStringLiteral("data/RecentDocuments/link.desktop")}},
+         .removed = {QStringLiteral("RecentDocuments/report.odt.desktop"),
+                     QStringLiteral("RecentDocuments/.hidden.txt.desktop"),
+                     QStringLiteral("RecentDocuments/link.desktop")}},
     };
 }
 
@@ -191,9 +216,9 @@ QStringList clearAsUnprivilegedUser(const Tree& tree) {
     return problems;
 }
 
-class RecentListsTest : public testing::TestWithParam<Case> {
+class PrivateTree {
   protected:
-    void SetUp() override {
+    void makeTree() {
         ASSERT_TRUE(scratch_.isValid());
         tree_.root = scratch_.path();
         makeFolder(tree_.path(QStringLiteral("data")));
@@ -206,21 +231,30 @@ class RecentListsTest : public testing::TestWithParam<Case> {
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tree_.path(QStringLiteral("run"))));
     }
-    void TearDown() override {
+    void unmakeTree() {
         // Let the temporary tree be removed when not running as root.
-        ::chmod(QFile::encodeName(tree_.path(QStringLiteral("data"))).constData(), 0700);
+        ::chmod(QFile::encodeName(tree_.path(tree_.data)).constData(), 0700);
     }
 
     QTemporaryDir scratch_;
     Tree tree_;
 };
 
+class RecentListsTest : public PrivateTree, public testing::TestWithParam<std::tuple<Place, Case>> {
+  protected:
+    void SetUp() override {
+        makeTree();
+        tree_.data = std::get<Place>(GetParam()).data;
+        makeFolder(tree_.path(tree_.data));
+    }
+    void TearDown() override { unmakeTree(); }
+};
+
 TEST_P(RecentListsTest, EmptiesTheListsAndTouchesNothingElse) {
-    const Case& c = GetParam();
+    const Case& c = std::get<Case>(GetParam());
     c.arrange(tree_);
     if (c.folderReadOnly) {
-        ASSERT_EQ(::chmod(QFile::encodeName(tree_.path(QStringLiteral("data"))).constData(), 0555),
-                  0);
+        ASSERT_EQ(::chmod(QFile::encodeName(tree_.path(tree_.data)).constData(), 0555), 0);
     }
     const ino_t inodeBefore = inodeOf(tree_.list());
     const TreeSnapshot before = snapshotTree(tree_.root);
@@ -264,24 +298,164 @@ TEST_P(RecentListsTest, EmptiesTheListsAndTouchesNothingElse) {
     // Everything but the list itself is exactly as it was.
     TreeSnapshot expected = before;
     if (c.list != ListAfter::Untouched) {
-        const QString listName = QStringLiteral("data/recently-used.xbel");
-        expected.erase(listName);
-        after.erase(listName);
+        expected.erase(tree_.listName());
+        after.erase(tree_.listName());
     }
     for (const QString& otherName : c.otherNames) {
         expected.erase(otherName);
         after.erase(otherName);
     }
-    for (const QString& removed : c.removed) {
+    for (const QString& link : c.removed) {
+        const QString removed = tree_.data + QLatin1Char('/') + link;
         EXPECT_TRUE(expected.contains(removed)) << removed.toStdString();
         expected.erase(removed);
     }
     EXPECT_EQ(treeDifferences(expected, after), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(OnDisk, RecentListsTest, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Case>& param) {
+INSTANTIATE_TEST_SUITE_P(OnDisk, RecentListsTest,
+                         testing::Combine(testing::ValuesIn(places()), testing::ValuesIn(cases())),
+                         [](const testing::TestParamInfo<std::tuple<Place, Case>>& param) {
+                             return std::get<Place>(param.param).name + "_" +
+                                    std::get<Case>(param.param).name;
+                         });
+
+// Full lists and KDE links that a clearing must not reach: a linked folder on
+// the way to a sandbox's data leads out of the home, and Snap's "common" is no
+// revision. Each layout links into "elsewhere", which holds full lists.
+struct Unreached {
+    std::string name;
+    std::function<void(const Tree&)> arrange;
+};
+
+void PrintTo(const Unreached& u, std::ostream* out) {
+    *out << u.name;
+}
+
+// A data folder in "elsewhere" with a full GTK list and one KDE link.
+QString fullDataElsewhere(const Tree& t, const QString& name) {
+    QString data = t.path(QStringLiteral("elsewhere/") + name);
+    writeFileWithMode(data + QStringLiteral("/recently-used.xbel"), someItems, 0600);
+    writeFileWithMode(data + QStringLiteral("/RecentDocuments/report.odt.desktop"),
+                      "[Desktop Entry]\n", 0600);
+    return data;
+}
+
+std::vector<Unreached> unreached() {
+    return {
+        {"SnapCurrentLinksOut",
+         [](const Tree& t) {
+             fullDataElsewhere(t, QStringLiteral("rev/.local/share"));
+             makeFolder(t.path(QStringLiteral("home/snap/editor")));
+             symlinkTo(t.path(QStringLiteral("elsewhere/rev")),
+                       t.path(QStringLiteral("home/snap/editor/current")));
+         }},
+        {"SnapRevisionLinksOut",
+         [](const Tree& t) {
+             fullDataElsewhere(t, QStringLiteral("rev/.local/share"));
+             makeFolder(t.path(QStringLiteral("home/snap/editor")));
+             symlinkTo(t.path(QStringLiteral("elsewhere/rev")),
+                       t.path(QStringLiteral("home/snap/editor/43")));
+         }},
+        {"SnapLinksOut",
+         [](const Tree& t) {
+             fullDataElsewhere(t, QStringLiteral("snap/42/.local/share"));
+             makeFolder(t.path(QStringLiteral("home/snap")));
+             symlinkTo(t.path(QStringLiteral("elsewhere/snap")),
+                       t.path(QStringLiteral("home/snap/editor")));
+         }},
+        {"SnapLocalLinksOut",
+         [](const Tree& t) {
+             fullDataElsewhere(t, QStringLiteral("local/share"));
+             makeFolder(t.path(QStringLiteral("home/snap/editor/42")));
+             symlinkTo(t.path(QStringLiteral("elsewhere/local")),
+                       t.path(QStringLiteral("home/snap/editor/42/.local")));
+         }},
+        {"SnapCommonIsNoRevision",
+         [](const Tree& t) {
+             const QString common = t.path(QStringLiteral("home/snap/editor/common/.local/share"));
+             writeFileWithMode(common + QStringLiteral("/recently-used.xbel"), someItems, 0600);
+         }},
+        {"FlatpakAppLinksOut",
+         [](const Tree& t) {
+             fullDataElsewhere(t, QStringLiteral("app/data"));
+             makeFolder(t.path(QStringLiteral("home/.var/app")));
+             symlinkTo(t.path(QStringLiteral("elsewhere/app")),
+                       t.path(QStringLiteral("home/.var/app/org.example.Linked")));
+         }},
+        {"FlatpakDataLinksOut",
+         [](const Tree& t) {
+             const QString data = fullDataElsewhere(t, QStringLiteral("data"));
+             makeFolder(t.path(QStringLiteral("home/.var/app/org.example.Editor")));
+             symlinkTo(data, t.path(QStringLiteral("home/.var/app/org.example.Editor/data")));
+         }},
+        {"FlatpakVarLinksOut",
+         [](const Tree& t) {
+             fullDataElsewhere(t, QStringLiteral("var/app/org.example.Editor/data"));
+             symlinkTo(t.path(QStringLiteral("elsewhere/var")),
+                       t.path(QStringLiteral("home/.var")));
+         }},
+        {"FlatpakKdeFolderLinksOut",
+         [](const Tree& t) {
+             const QString data = fullDataElsewhere(t, QStringLiteral("data"));
+             makeFolder(t.path(flatpakData));
+             symlinkTo(data + QStringLiteral("/RecentDocuments"),
+                       t.path(flatpakData + QStringLiteral("/RecentDocuments")));
+         }},
+    };
+}
+
+class UnreachedListsTest : public PrivateTree, public testing::TestWithParam<Unreached> {
+  protected:
+    void SetUp() override { makeTree(); }
+    void TearDown() override { unmakeTree(); }
+};
+
+TEST_P(UnreachedListsTest, StayFullAndUnreported) {
+    GetParam().arrange(tree_);
+    const TreeSnapshot before = snapshotTree(tree_.root);
+    const QStringList problems = clearInProcess();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(treeDifferences(before, snapshotTree(tree_.root)), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(OnDisk, UnreachedListsTest, testing::ValuesIn(unreached()),
+                         [](const testing::TestParamInfo<Unreached>& param) {
                              return param.param.name;
                          });
+
+// Every application's and every revision's list in one clearing, beside the
+// user's own.
+class SandboxedListsTest : public PrivateTree, public testing::Test {
+  protected:
+    void SetUp() override { makeTree(); }
+    void TearDown() override { unmakeTree(); }
+};
+
+TEST_F(SandboxedListsTest, EveryApplicationAndRevisionIsEmptied) {
+    const Tree& t = tree_;
+    const QStringList folders = {
+        ownData,
+        flatpakData,
+        QStringLiteral("home/.var/app/org.example.Viewer/data"),
+        snapData,
+        QStringLiteral("home/snap/editor/41/.local/share"),
+        QStringLiteral("home/snap/viewer/x1/.local/share"),
+    };
+    for (const QString& folder : folders) {
+        writeFileWithMode(t.path(folder + QStringLiteral("/recently-used.xbel")), someItems, 0600);
+        writeFileWithMode(t.path(folder + QStringLiteral("/RecentDocuments/a.txt.desktop")),
+                          "[Desktop Entry]\n", 0600);
+    }
+    EXPECT_TRUE(clearInProcess().isEmpty());
+    for (const QString& folder : folders) {
+        EXPECT_EQ(readWholeFile(t.path(folder + QStringLiteral("/recently-used.xbel"))),
+                  emptyXbelDocument())
+            << folder.toStdString();
+        EXPECT_FALSE(
+            QFile::exists(t.path(folder + QStringLiteral("/RecentDocuments/a.txt.desktop"))))
+            << folder.toStdString();
+    }
+}
 
 }  // namespace

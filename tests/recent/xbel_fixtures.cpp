@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 QByteArray filledXbelList(int items) {
     QByteArray list =
@@ -37,6 +39,7 @@ QByteArray filledXbelList(int items) {
 }
 
 void writeFileWithMode(const QString& path, const QByteArray& contents, mode_t mode) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath())) << path.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(contents), contents.size());

@@ -10,7 +10,8 @@
 // A list as GTK writes it, holding `items` bookmarks of about 700 bytes each.
 QByteArray filledXbelList(int items);
 
-// Writes `contents` to `path` and sets its mode; fails the test on error.
+// Writes `contents` to `path`, making its folder, and sets its mode; fails
+// the test on error.
 void writeFileWithMode(const QString& path, const QByteArray& contents, mode_t mode);
 
 QByteArray readWholeFile(const QString& path);

@@ -25,7 +25,9 @@ class RecentDocuments : public QObject {
     void whenSettled(std::function<void(const QStringList& problems)> then);
 
   private:
-    void emptyGtkList() noexcept;
+    void emptyGtkList(const QString& path) noexcept;
+    void emptyKdeFolder(const QString& folder) noexcept;
+    void emptySandboxedLists() noexcept;
     void report(const QString& problem) noexcept;
 
     QStringList problems_;  // of the last clearing

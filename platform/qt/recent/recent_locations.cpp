@@ -13,12 +13,20 @@ QString dataFolder() {
     return QDir::homePath() + QStringLiteral("/.local/share");
 }
 
+QString xbelListIn(const QString& dataFolder) {
+    return dataFolder + QStringLiteral("/recently-used.xbel");
+}
+
 QString xbelListPath() {
-    return dataFolder() + QStringLiteral("/recently-used.xbel");
+    return xbelListIn(dataFolder());
+}
+
+QString kdeRecentDocumentsIn(const QString& dataFolder) {
+    return dataFolder + QStringLiteral("/RecentDocuments");
 }
 
 QString kdeRecentDocumentsFolder() {
-    return dataFolder() + QStringLiteral("/RecentDocuments");
+    return kdeRecentDocumentsIn(dataFolder());
 }
 
 }  // namespace platform::qt

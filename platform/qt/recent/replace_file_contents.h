@@ -1,5 +1,6 @@
 // Replaces a file's contents atomically: a new file written beside it is renamed
 // over it, so a reader sees either the old contents or the new, never a mix.
+// The new contents are not synced to the disk before the rename.
 #pragma once
 
 #include <sys/stat.h>
