@@ -12,10 +12,11 @@
 # sway refuses to run as root: as root the whole session runs as "nobody",
 # on copies of the program and of these scripts, and the pictures are copied
 # back.
-# Usage: wayland_test.sh <wisplet program> <folder for screenshots>
+# Usage: wayland_test.sh <wisplet program> <folder for screenshots> <application id>
 set -euo pipefail
 program=$1
 shots=$2
+app_id_wanted=$3
 here="$(cd "$(dirname "$0")" && pwd)"
 
 if [ "$(id -u)" = 0 ]; then
@@ -27,7 +28,8 @@ if [ "$(id -u)" = 0 ]; then
     chown -R nobody: "$stage"
     status=0
     setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
-        bash "$stage/tests/e2e/wayland_test.sh" "$stage/wisplet" "$stage/shots" || status=$?
+        bash "$stage/tests/e2e/wayland_test.sh" "$stage/wisplet" "$stage/shots" "$app_id_wanted" ||
+        status=$?
     mkdir -p "$shots"
     cp "$stage"/shots/*.png "$shots"/ 2>/dev/null || true
     exit "$status"
@@ -150,7 +152,7 @@ sys.exit(1)'
 pick Options
 desktop_wait_for sway_window 10 || fail "Options opened no window that sway holds"
 read -r x y w h app_id < <(sway_window)
-[ "$app_id" = wisplet ] || fail "the window's application id is $app_id"
+[ "$app_id" = "$app_id_wanted" ] || fail "the window's application id is $app_id, not $app_id_wanted"
 sleep 0.5
 grim -g "$x,$y ${w}x$h" "$shots/wayland_options.png"
 [ "$(host_menu menu)" = "$(printf 'Wisplet enabled\nOptions disabled\nExit enabled')" ] ||
