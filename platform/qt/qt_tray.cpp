@@ -18,8 +18,8 @@
 
 #include "platform/form.h"
 #include "platform/qt/desktop_notification.h"
-#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_binding.h"
+#include "platform/qt/tray_icon_picture.h"
 
 namespace platform::qt {
 
@@ -236,6 +236,7 @@ void QtTray::placeIcon() {
         // A new host (or the same one restarted) knows nothing of the icon.
         icon_->hide();
         icon_->show();
+        fitXEmbedIconWindows();
     }
     hostSeen_ = host;
 }
@@ -261,7 +262,7 @@ void QtTray::showIcon() {
     }
     statusNotifierHost_ = statusNotifierHost_ || *chosenProtocolIsStatusNotifier;
     statusNotifier_ = *chosenProtocolIsStatusNotifier;
-    icon_ = std::make_unique<QSystemTrayIcon>(programIcon());
+    icon_ = std::make_unique<QSystemTrayIcon>(trayIconPicture());
     icon_->setToolTip(QString::fromLatin1(fields_.tip.c_str()));
     connect(icon_.get(), &QSystemTrayIcon::activated, this, &QtTray::activate);
     if (statusNotifier_) {
@@ -271,6 +272,7 @@ void QtTray::showIcon() {
         icon_->setContextMenu(hostMenu_.get());
     }
     icon_->show();
+    fitXEmbedIconWindows();
 }
 
 void QtTray::activate(QSystemTrayIcon::ActivationReason reason) {
