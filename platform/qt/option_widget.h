@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRadioButton>
+#include <utility>
 
 namespace platform::qt {
 
@@ -18,6 +19,10 @@ class OptionWidget : public QRadioButton {
     // The flags the caption is drawn with.
     static constexpr int TextFlags =
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    // A run of spaces in a caption ("Every:   ...   minute(s)") is a gap that
+    // other controls are laid over: the text before it and the gap itself;
+    // both empty if there is none.
+    static std::pair<QString, QString> splitAtGap(const QString& caption);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
