@@ -143,12 +143,7 @@ for scale in 1 1.5 2; do
     ok "at scale $scale one Esc closes a menu of the menu bar and the next one the window"
 
     e2e_open_options
-    xdotool key alt+h
-    sleep 0.3
-    xdotool key a
-    desktop_wait_for 'e2e_window "About Wisplet"' 5 || fail "Help, About did not open the window"
-    sleep 0.5
-    about=$(e2e_window "About Wisplet")
+    about=$(e2e_open_about)
     read -r functions decorations < <(motif_hints "$about")
     ((!(functions & 0x3a))) || fail "About asks for window functions it has no buttons for ($functions)"
     ((!(decorations & 0x78))) || fail "About asks for a title bar or its buttons ($decorations)"
