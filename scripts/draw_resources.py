@@ -5,11 +5,11 @@ blue wisp) and the pointing-hand cursor of the About window's links.
 Writes, into the folder given (default: resources/ beside this script):
   wisplet.ico        32 x 32, 16 colours (the program's own icon)
   wisplet.png        32 x 32, the same picture with full colour and alpha
-  hicolor/NxN.png    the icon at the usual theme sizes
   hand.cur           32 x 32, two colours, hot spot at the fingertip (13, 9)
   hand.png           the same cursor with alpha
 
 The output is deterministic, so the committed files can be checked against it.
+The desktop theme's icons come from draw_theme_icons.py.
 """
 import os
 import struct
@@ -238,7 +238,7 @@ def cur2(outline, fill, size=32):
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources")
-    os.makedirs(os.path.join(out, "hicolor"), exist_ok=True)
+    os.makedirs(out, exist_ok=True)
     icon32 = render(32, icon_sample)
     indexed = quantised16(icon32)
     with open(os.path.join(out, "wisplet.ico"), "wb") as f:
@@ -246,11 +246,6 @@ def main():
     # The PNG shows what the 16-colour icon shows, so both look the same.
     with open(os.path.join(out, "wisplet.png"), "wb") as f:
         f.write(png([[PALETTE16[i] + (255,) if o else (0, 0, 0, 0) for i, o in row] for row in indexed]))
-    for size in (16, 22, 24, 32, 48, 64, 128, 256):
-        rows = [[PALETTE16[i] + (255,) if o else (0, 0, 0, 0) for i, o in row] for row in indexed] \
-            if size == 32 else render(size, icon_sample)
-        with open(os.path.join(out, "hicolor", f"{size}x{size}.png"), "wb") as f:
-            f.write(png(rows))
     outline, fill = hand_pixels()
     with open(os.path.join(out, "hand.cur"), "wb") as f:
         f.write(cur2(outline, fill))

@@ -1,7 +1,9 @@
 #include "platform/qt/form_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -74,10 +76,26 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void FormWindow::leaveMenuBarOnEscape(QMenu* menu) {
+    menu->installEventFilter(this);
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::MouseMove && onMouseMove) {
         auto& move = static_cast<QMouseEvent&>(*event);
         onMouseMove(mouseKeyBits(move), move.position().toPoint());
+    }
+    if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+        // Esc closes the menu and leaves the bar too, so the next Esc reaches
+        // the window; Qt would keep the bar's keyboard mode.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(menuBar_, &escape);
+            },
+            Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

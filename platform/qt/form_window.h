@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class QMenu;
 class QMenuBar;
 
 namespace platform::qt {
@@ -20,6 +21,8 @@ class FormWindow : public QWidget {
     [[nodiscard]] QMenuBar* menuBar() const { return menuBar_; }
     // Fixes the client area's size in pixels; the window follows.
     void setClientSize(QSize size);
+    // Esc in this menu of the menu bar returns the keyboard to the window.
+    void leaveMenuBarOnEscape(QMenu* menu);
 
     std::function<void()> onMinimize;
     std::function<void()> onClose;

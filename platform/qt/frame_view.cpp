@@ -3,8 +3,7 @@
 namespace platform::qt {
 
 FrameView::FrameView(Frame& frame, QWidget* parent)
-    : frame_(frame), widget_(new QGroupBox(QString::fromStdString(frame.caption()), parent)) {
-    widget_->setFlat(false);
+    : frame_(frame), widget_(new FrameWidget(QString::fromStdString(frame.caption()), parent)) {
     widget_->setEnabled(frame.enabled());
 }
 

@@ -1,10 +1,9 @@
-// A frame as a QGroupBox: its caption as the title, its controls inside.
+// A frame: its caption on its top line, its controls inside.
 #pragma once
-
-#include <QGroupBox>
 
 #include "platform/frame.h"
 #include "platform/qt/control_view.h"
+#include "platform/qt/frame_widget.h"
 
 namespace platform::qt {
 
@@ -16,7 +15,7 @@ class FrameView : public ControlView {
 
   private:
     Frame& frame_;
-    QGroupBox* widget_;
+    FrameWidget* widget_;
 };
 
 }  // namespace platform::qt

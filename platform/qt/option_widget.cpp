@@ -22,6 +22,25 @@ void OptionWidget::keyPressEvent(QKeyEvent* event) {
     QRadioButton::keyPressEvent(event);
 }
 
+namespace {
+
+// A run of this many spaces in a caption is a gap.
+constexpr int GapSpaces = 3;
+
+}  // namespace
+
+std::pair<QString, QString> OptionWidget::splitAtGap(const QString& caption) {
+    const auto start = caption.indexOf(QString(GapSpaces, QLatin1Char(' ')));
+    if (start < 0) {
+        return {};
+    }
+    auto end = start;
+    while (end < caption.size() && caption.at(end) == QLatin1Char(' ')) {
+        ++end;
+    }
+    return {caption.left(start), caption.mid(start, end - start)};
+}
+
 int OptionWidget::textLeft() const {
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -41,6 +60,11 @@ void OptionWidget::paintEvent(QPaintEvent* /*event*/) {
     QRect drawn;
     painter.drawText(textRect, TextFlags, text(), &drawn);
     if (hasFocus()) {
+        // The frame goes round the caption's own words: round those before a
+        // gap, which the controls laid over the gap would otherwise share.
+        if (const QString before = splitAtGap(text()).first; !before.isEmpty()) {
+            drawn = painter.boundingRect(textRect, TextFlags, before);
+        }
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = drawn.adjusted(-1, 0, 1, 0).intersected(rect());

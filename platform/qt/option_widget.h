@@ -5,6 +5,7 @@
 
 #include <QRadioButton>
 #include <functional>
+#include <utility>
 
 namespace platform::qt {
 
@@ -23,6 +24,10 @@ class OptionWidget : public QRadioButton {
     // The flags the caption is drawn with.
     static constexpr int TextFlags =
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    // A run of spaces in a caption ("Every:   ...   minute(s)") is a gap that
+    // other controls are laid over: the text before it and the gap itself;
+    // both empty if there is none.
+    static std::pair<QString, QString> splitAtGap(const QString& caption);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -5,7 +5,7 @@
 namespace platform::qt {
 
 PictureBoxView::PictureBoxView(PictureBox& box, QWidget* parent) : widget_(new QLabel(parent)) {
-    widget_->setPixmap(pictureResource(box.picture()));
+    widget_->setPixmap(pictureResource(box.picture(), widget_->devicePixelRatioF()));
     widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     widget_->setFrameShape(box.border() ? QFrame::Box : QFrame::NoFrame);
 }

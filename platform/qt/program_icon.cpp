@@ -18,12 +18,13 @@ QString builtInPath(const std::string& name) {
 
 QIcon programIcon() {
     // Qt decodes every size as it is added, so the icon is made once and shared
-    // by the windows and the tray. Sizes up to 64 pixels serve trays and title
-    // bars at up to twice and three times the usual density; the larger ones
-    // are for the desktop's menus, which take them from the icon theme.
+    // by the windows and the tray. Every size is drawn from one picture, the
+    // theme's scalable icon: those up to 64 pixels serve trays and title bars
+    // at up to twice and three times the usual density, the larger ones the
+    // About window's picture at up to four times.
     static const QIcon* const icon = [] {
-        auto* made = new QIcon(QStringLiteral(":/wisplet/wisplet.png"));
-        for (int size : {16, 22, 24, 48, 64}) {
+        auto* made = new QIcon;
+        for (int size : {16, 22, 24, 32, 48, 64, 128}) {
             made->addFile(QStringLiteral(":/wisplet/hicolor/%1x%1.png").arg(size),
                           QSize(size, size));
         }
@@ -32,7 +33,12 @@ QIcon programIcon() {
     return *icon;
 }
 
-QPixmap pictureResource(const std::string& name) {
+QPixmap pictureResource(const std::string& name, qreal devicePixelRatio) {
+    if (name == ProgramIconResource) {
+        // Drawn for the screen's density, not enlarged from the smallest.
+        return programIcon().pixmap(QSize(ProgramPictureSize, ProgramPictureSize),
+                                    devicePixelRatio);
+    }
     return {builtInPath(name)};
 }
 

@@ -11,9 +11,14 @@
 
 namespace platform::qt {
 
+// The layouts' name for the program's icon, and its size in their pictures.
+inline constexpr const char* ProgramIconResource = "wisplet.ico";
+inline constexpr int ProgramPictureSize = 32;
+
 QIcon programIcon();
-// A picture resource as a layout names it ("wisplet.ico"); null if unknown.
-QPixmap pictureResource(const std::string& name);
+// A picture resource as a layout names it ("wisplet.ico"), for a screen of
+// this density; null if unknown.
+QPixmap pictureResource(const std::string& name, qreal devicePixelRatio);
 // A custom pointer from its cursor picture and hot spot.
 QCursor cursorResource(const CursorSpec& spec);
 

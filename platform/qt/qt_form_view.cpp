@@ -23,6 +23,7 @@
 #include "platform/qt/scroll_bar_view.h"
 #include "platform/qt/text_box_view.h"
 #include "platform/qt/timer_view.h"
+#include "platform/qt/title_bar_hints.h"
 
 namespace platform::qt {
 
@@ -32,15 +33,15 @@ namespace {
 // fit the layout's boxes.
 constexpr double SmallestPointSize = 6.0;
 constexpr double PointStep = 0.5;
+// How far a font of its own may be narrowed, in percent, and in what steps.
+constexpr int NarrowestStretch = 60;
+constexpr int StretchStep = 5;
 // Room a push button's frame and a frame's title need beside their text.
 constexpr int ButtonMargin = 6;
 constexpr int FrameTitleMargin = 16;
 // What a line edit draws around its text.
 constexpr int LineEditMargin = 8;
 constexpr int FrameBorder = 2;
-// A run of this many spaces in an option's caption is a gap that other
-// controls are laid over.
-constexpr int GapSpaces = 3;
 
 QString withoutMnemonic(const std::string& caption) {
     QString text = QString::fromStdString(caption);
@@ -48,19 +49,6 @@ QString withoutMnemonic(const std::string& caption) {
     text.remove(QLatin1Char('&'));
     text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
     return text;
-}
-
-// The part of a caption before its gap and the gap itself; empty if none.
-std::pair<QString, QString> splitAtGap(const QString& caption) {
-    const auto start = caption.indexOf(QString(GapSpaces, QLatin1Char(' ')));
-    if (start < 0) {
-        return {};
-    }
-    auto end = start;
-    while (end < caption.size() && caption.at(end) == QLatin1Char(' ')) {
-        ++end;
-    }
-    return {caption.left(start), caption.mid(start, end - start)};
 }
 
 QSize wrappedSize(const QFont& font, int width, const QString& text) {
@@ -232,6 +220,7 @@ void QtFormView::buildMenuBar() {
     for (MenuItem* top : form_.menuBar()) {
         QMenu* menu = window_->menuBar()->addMenu(QString::fromStdString(top->caption()));
         menu->setObjectName(QString::fromStdString(top->name()));
+        window_->leaveMenuBarOnEscape(menu);
         menu->menuAction()->setEnabled(top->enabled());
         submenuOf_[top] = menu;
         actionOf_[top] = menu->menuAction();
@@ -262,10 +251,37 @@ void QtFormView::fitCaptions() {
         font.setPointSizeF(points);
         window_->setFont(font);
     }
+    fitOwnFonts(font);
+}
+
+// The layouts give a font of their own only to their links, which look alike:
+// they share one font, no larger than the layout's and the form's, made
+// smaller and then narrower until each shows whole without crowding the
+// controls around it.
+void QtFormView::fitOwnFonts(const QFont& formFont) {
+    std::vector<const Control*> labels;
     for (const auto& owned : form_.controls()) {
         if (owned->kind() == ControlKind::Label && owned->spec().font) {
-            viewOf_[owned.get()]->widget()->setFont(LabelView::fontFor(owned->spec(), font));
+            labels.push_back(owned.get());
         }
+    }
+    if (labels.empty()) {
+        return;
+    }
+    QFont font = LabelView::fontFor(labels.front()->spec(), formFont);
+    const auto allFit = [&] {
+        return std::ranges::all_of(labels,
+                                   [&](const Control* label) { return labelFits(*label, font); });
+    };
+    while (!allFit() && font.pointSizeF() - PointStep >= SmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - PointStep);
+    }
+    for (int stretch = QFont::Unstretched - StretchStep; !allFit() && stretch >= NarrowestStretch;
+         stretch -= StretchStep) {
+        font.setStretch(stretch);
+    }
+    for (const Control* label : labels) {
+        viewOf_.at(label)->widget()->setFont(font);
     }
 }
 
@@ -289,7 +305,7 @@ bool QtFormView::captionsFit() const {
                 auto* option = dynamic_cast<OptionButtonView*>(viewOf_.at(&control));
                 const int room = width - option->optionWidget()->textLeft();
                 const QString caption = withoutMnemonic(spec.caption);
-                const bool oneLine = !splitAtGap(caption).first.isEmpty();
+                const bool oneLine = !OptionWidget::splitAtGap(caption).first.isEmpty();
                 const QSize needed =
                     oneLine ? QSize(metrics.horizontalAdvance(caption), metrics.height())
                             : wrappedSize(formFont, room, caption);
@@ -298,28 +314,11 @@ bool QtFormView::captionsFit() const {
                 }
                 break;
             }
-            case ControlKind::Label: {
-                const QFont font = LabelView::fontFor(spec, formFont);
-                const QString caption = QString::fromStdString(spec.caption);
-                if (spec.autoSize) {
-                    // It grows to its caption, up to its container's edge.
-                    const int containerWidth = control.container() != nullptr
-                                                   ? control.container()->spec().width
-                                                   : form_.layout().clientWidth;
-                    const QFontMetrics labelMetrics(font);
-                    const int needed = labelMetrics.horizontalAdvance(caption);
-                    if (needed > pixels(containerWidth - spec.left) - FrameBorder ||
-                        overlapsOthers(control, QSize(needed, labelMetrics.height()))) {
-                        return false;
-                    }
-                } else {
-                    const QSize needed = wrappedSize(font, width, caption);
-                    if (needed.width() > width || needed.height() > height) {
-                        return false;
-                    }
+            case ControlKind::Label:
+                if (!spec.font && !labelFits(control, formFont)) {
+                    return false;
                 }
                 break;
-            }
             case ControlKind::Frame:
                 if (!spec.caption.empty() &&
                     metrics.horizontalAdvance(QString::fromStdString(spec.caption)) +
@@ -335,6 +334,22 @@ bool QtFormView::captionsFit() const {
     return true;
 }
 
+bool QtFormView::labelFits(const Control& control, const QFont& font) const {
+    const ControlSpec& spec = control.spec();
+    const QString caption = QString::fromStdString(spec.caption);
+    if (!spec.autoSize) {
+        const QSize needed = wrappedSize(font, pixels(spec.width), caption);
+        return needed.width() <= pixels(spec.width) && needed.height() <= pixelsY(spec.height);
+    }
+    // It grows to its caption, up to its container's edge.
+    const int containerWidth = control.container() != nullptr ? control.container()->spec().width
+                                                              : form_.layout().clientWidth;
+    const QFontMetrics metrics(font);
+    const int needed = metrics.horizontalAdvance(caption);
+    return needed <= pixels(containerWidth - spec.left) - FrameBorder &&
+           !crowdsOthers(control, QSize(needed, metrics.height()));
+}
+
 QRect QtFormView::clientRect(const Control& control, QSize size) const {
     const ControlSpec& spec = control.spec();
     QRect rect(pixels(spec.left), pixelsY(spec.top), size.width(), size.height());
@@ -346,9 +361,11 @@ QRect QtFormView::clientRect(const Control& control, QSize size) const {
 }
 
 // Whether a control grown to this size would cover another one (its own
-// frames aside).
-bool QtFormView::overlapsOthers(const Control& grown, QSize size) const {
+// frames aside), or come nearer to one on its right than the layout has it.
+bool QtFormView::crowdsOthers(const Control& grown, QSize size) const {
     const QRect rect = clientRect(grown, size);
+    const QRect laidOut =
+        clientRect(grown, QSize(pixels(grown.spec().width), pixelsY(grown.spec().height)));
     for (const auto& owned : form_.controls()) {
         const Control& other = *owned;
         bool related = &other == &grown || builtWidgetOf(other) == nullptr;
@@ -356,9 +373,14 @@ bool QtFormView::overlapsOthers(const Control& grown, QSize size) const {
              container = container->container()) {
             related = container == &other;
         }
+        if (related) {
+            continue;
+        }
         const ControlSpec& spec = other.spec();
-        if (!related &&
-            rect.intersects(clientRect(other, QSize(pixels(spec.width), pixelsY(spec.height))))) {
+        const QRect otherRect = clientRect(other, QSize(pixels(spec.width), pixelsY(spec.height)));
+        const int gap = otherRect.left() - laidOut.right() - 1;
+        if (rect.intersects(otherRect) ||
+            (gap > 0 && sameRow(rect, otherRect) && rect.right() + gap >= otherRect.left())) {
             return true;
         }
     }
@@ -392,7 +414,7 @@ void QtFormView::placeOverCaptionGaps() {
             continue;
         }
         auto* option = dynamic_cast<OptionButtonView*>(viewOf_.at(&under))->optionWidget();
-        const auto [before, gap] = splitAtGap(withoutMnemonic(under.spec().caption));
+        const auto [before, gap] = OptionWidget::splitAtGap(withoutMnemonic(under.spec().caption));
         if (gap.isEmpty()) {
             continue;
         }
@@ -527,6 +549,7 @@ void QtFormView::showWindowState() {
     }
     ensureBuilt();
     if (form_.windowState() == WindowState::Minimized) {
+        setTitleBarHints(*window_, form_.layout());
         window_->showMinimized();
         return;
     }
@@ -542,6 +565,7 @@ void QtFormView::showWindowState() {
         }
     }
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    setTitleBarHints(*window_, form_.layout());
     window_->show();
     const bool first = !shownBefore_;
     shownBefore_ = true;

@@ -67,9 +67,11 @@ class QtFormView : public QObject, public FormView {
     void placeControls();
     void fitCaptions();
     [[nodiscard]] bool captionsFit() const;
+    void fitOwnFonts(const QFont& formFont);
+    [[nodiscard]] bool labelFits(const Control& control, const QFont& font) const;
     // A control's rectangle in the client area, in pixels, at a given size.
     [[nodiscard]] QRect clientRect(const Control& control, QSize size) const;
-    [[nodiscard]] bool overlapsOthers(const Control& grown, QSize size) const;
+    [[nodiscard]] bool crowdsOthers(const Control& grown, QSize size) const;
     void placeOverCaptionGaps();
     void applyStackingAndTabOrder();
     void showWindowState();

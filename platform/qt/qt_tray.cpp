@@ -19,8 +19,8 @@
 
 #include "platform/form.h"
 #include "platform/qt/desktop_notification.h"
-#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_binding.h"
+#include "platform/qt/tray_icon_picture.h"
 
 namespace platform::qt {
 
@@ -262,7 +262,7 @@ void QtTray::showIcon() {
     }
     statusNotifierHost_ = statusNotifierHost_ || *chosenProtocolIsStatusNotifier;
     statusNotifier_ = *chosenProtocolIsStatusNotifier;
-    icon_ = std::make_unique<QSystemTrayIcon>(programIcon());
+    icon_ = std::make_unique<QSystemTrayIcon>(trayIconPicture());
     icon_->setToolTip(QString::fromLatin1(fields_.tip.c_str()));
     connect(icon_.get(), &QSystemTrayIcon::activated, this, &QtTray::activate);
     if (statusNotifier_) {
@@ -286,6 +286,7 @@ void QtTray::showToHost() {
             widget->installEventFilter(this);
         }
     }
+    fitXEmbedIconWindows();
 }
 
 bool QtTray::eventFilter(QObject* watched, QEvent* event) {

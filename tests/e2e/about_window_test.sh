@@ -32,12 +32,7 @@ e2e_open_options
 options=$(e2e_window Wisplet)
 e2e_screenshot "$options" "$shots/options_window.png"
 
-xdotool key alt+h
-sleep 0.3
-xdotool key a
-desktop_wait_for 'e2e_window "About Wisplet"' 5 || fail "Help, About did not open the window"
-sleep 0.5
-about=$(e2e_window "About Wisplet")
+about=$(e2e_open_about)
 e2e_screenshot "$about" "$shots/about_window.png"
 read -r ox oy ow oh < <(e2e_geometry "$options")
 read -r ax ay aw ah < <(e2e_geometry "$about")

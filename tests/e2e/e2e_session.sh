@@ -186,6 +186,17 @@ e2e_open_options() {
     sleep 0.3
 }
 
+# Opens About from the options window's Help menu, as a user would. Prints
+# its window id.
+e2e_open_about() {
+    xdotool key alt+h
+    sleep 0.3
+    xdotool key a
+    desktop_wait_for 'e2e_window "About Wisplet"' 5 || fail "Help, About did not open the window"
+    sleep 0.5
+    e2e_window "About Wisplet"
+}
+
 # Prints which mode the window shows, "minutes" or "double", by looking at
 # the two option buttons' indicators: the chosen one carries a dark dot.
 e2e_shown_mode() {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # What the Debian package holds: every file in its place with its mode, each
-# hicolor icon of the size its folder names, the desktop entry and the
-# AppStream metainfo accepted by their validators, the manual page and the
-# changelog compressed as Debian wants (gzip -9n), and the dependencies found
-# from the program's libraries.
+# hicolor icon of the size its folder names and rendered from the scalable
+# one, the desktop entry and the AppStream metainfo accepted by their
+# validators, the manual page and the changelog compressed as Debian wants
+# (gzip -9n), and the dependencies found from the program's libraries.
 # The desktop entry, the icons and the metainfo are named by the application
 # ID, and the entry offers emptying the lists as an action.
 # Usage: package_contents_test.sh <package.deb> <version> <application id>
@@ -50,9 +50,22 @@ for size in 16 22 24 32 48 64 128 256; do
         fail "the ${size}x${size} icon is $(identify -format '%wx%h' "$icon")"
     fi
 done
-cmp -s "$root/usr/share/icons/hicolor/32x32/apps/$id.png" "$root/usr/share/wisplet/wisplet.png" ||
-    fail "the 32x32 theme icon is not the program's own picture"
-echo "ok: the hicolor icons have the sizes their folders name"
+# One design at every size: each is the scalable icon as librsvg renders it.
+scalable="$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
+if [ ! -f "$scalable" ]; then
+    fail "no scalable icon"
+else
+    xmllint --noout "$scalable" || fail "the scalable icon is not well-formed"
+    for size in 16 22 24 32 48 64 128 256; do
+        rsvg-convert --width "$size" --height "$size" --format png --output "$root/rendered.png" \
+            "$scalable"
+        difference=$(compare -metric AE "$root/rendered.png" \
+            "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" null: 2>&1) || true
+        [ "$difference" = 0 ] ||
+            fail "the ${size}x${size} icon is not the scalable icon ($difference pixels differ)"
+    done
+fi
+echo "ok: the hicolor icons have the sizes their folders name, all drawn from the scalable one"
 
 desktop-file-validate "$root/$desktop" || fail "desktop-file-validate refuses the desktop entry"
 grep -qx 'Exec=wisplet' "$root/$desktop" || fail "the desktop entry does not start wisplet"

@@ -100,12 +100,15 @@ desktop_wait_for() {
     done
 }
 
-# The absolute position "x y" of Wisplet's icon docked in the XEmbed tray.
+# The absolute position "x y" of the middle of Wisplet's icon docked in the
+# XEmbed tray. The whole tree is read: xwininfo, cut off early, would fail.
 desktop_tray_icon_position() {
     xwininfo -root -tree | awk '
+        found { next }
         /"panel"/ { inPanel = 1; next }
         inPanel && /"Wisplet": \("wisplet"/ {
-            split($NF, at, "+"); print at[2] + 11, at[3] + 11; found = 1; exit }
+            split($(NF - 1), size, "[x+]"); split($NF, at, "+")
+            print at[2] + int(size[1] / 2), at[3] + int(size[2] / 2); found = 1 }
         END { exit !found }'
 }
 
