@@ -113,9 +113,10 @@ void Win32FormView::formChanged(Aspect aspect) {
             break;
         case Aspect::WindowState:
             // A hidden window takes its state when it is shown again.
-            if (form_.visible()) {
-                ShowWindow(window_, form_.windowState() == WindowState::Minimized ? SW_MINIMIZE
-                                                                                  : SW_RESTORE);
+            if (form_.visible() && form_.windowState() == WindowState::Minimized) {
+                postWindowSync();
+            } else if (form_.visible()) {
+                ShowWindow(window_, SW_RESTORE);
             }
             break;
         case Aspect::Position:
@@ -148,10 +149,39 @@ void Win32FormView::showVisible() {
         SetWindowLongPtrW(window_, GWLP_HWNDPARENT,
                           static_cast<LONG_PTR>(owner->view()->windowHandle()));
     }
-    bool minimized = form_.windowState() == WindowState::Minimized;
-    ShowWindow(window_, minimized ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL);
-    if (!minimized) {
-        focusActiveControl();
+    if (form_.windowState() == WindowState::Minimized) {
+        postWindowSync();
+        return;
+    }
+    ShowWindow(window_, SW_SHOWNORMAL);
+    focusActiveControl();
+}
+
+// Minimized means gone to the tray: the form's resize handling hides a
+// minimized form within the same event. So a minimized window is put on the
+// screen only once the event is over and the form still wants it shown
+// minimized; until then nothing is mapped, no taskbar button appears and no
+// minimize animation plays.
+void Win32FormView::postWindowSync() {
+    if (!syncPosted_) {
+        syncPosted_ = PostMessageW(window_, SyncWindowMessage, 0, 0) != FALSE;
+    }
+}
+
+void Win32FormView::syncWindow() {
+    syncPosted_ = false;
+    bool shown = IsWindowVisible(window_) != FALSE;
+    bool iconic = IsIconic(window_) != FALSE;
+    if (!form_.visible()) {
+        if (shown) {
+            ShowWindow(window_, SW_HIDE);
+        }
+    } else if (form_.windowState() == WindowState::Minimized) {
+        if (!shown || !iconic) {
+            ShowWindow(window_, shown ? SW_MINIMIZE : SW_SHOWMINNOACTIVE);
+        }
+    } else if (!shown || iconic) {
+        ShowWindow(window_, shown ? SW_RESTORE : SW_SHOWNORMAL);
     }
 }
 

@@ -50,6 +50,9 @@ class Win32FormView : public FormView {
     static constexpr int ControlIdBase = 100;
     static constexpr int MenuBarIdBase = 1000;
     static constexpr int PopupIdBase = 3000;
+    // Posted to the window to bring it in line with the form once the
+    // current event is over.
+    static constexpr UINT SyncWindowMessage = WM_APP + 1;
 
     // Creation (control_windows.cpp, menus.cpp).
     void createControlWindows();
@@ -63,6 +66,8 @@ class Win32FormView : public FormView {
 
     // Showing the core's state.
     void showVisible();
+    void postWindowSync();
+    void syncWindow();
     void showText(TextBox& box);
     void showSelection(TextBox& box);
     void showScrollValue(const VScrollBar& bar);
@@ -98,6 +103,7 @@ class Win32FormView : public FormView {
     // Set while the view writes the core's text into an edit, whose change
     // notice must then not be reported back as the user's edit.
     bool showingCoreText_ = false;
+    bool syncPosted_ = false;
 };
 
 }  // namespace platform::win32

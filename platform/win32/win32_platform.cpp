@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "platform/runtime_error.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/resource_ids.h"
@@ -17,7 +19,8 @@ constexpr const wchar_t* FormWindowClass = L"WispletForm";
 
 }  // namespace
 
-Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {
+Win32Platform::Win32Platform(HINSTANCE instance, std::wstring settingsBase)
+    : instance_(instance), settings_(HKEY_CURRENT_USER, std::move(settingsBase)) {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                   ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);

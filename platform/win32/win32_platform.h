@@ -18,7 +18,9 @@ class Win32FormView;
 
 class Win32Platform : public Binding {
   public:
-    explicit Win32Platform(HINSTANCE instance);
+    // The settings live under HKEY_CURRENT_USER\<settingsBase>; tests give
+    // a key of their own.
+    explicit Win32Platform(HINSTANCE instance, std::wstring settingsBase = L"Software");
     ~Win32Platform() override;
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;

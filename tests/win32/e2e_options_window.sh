@@ -4,13 +4,14 @@
 # OK keeps the choice, Cancel restores the stored mode, the minimize box sends
 # the window back to the tray, Enter and Esc answer OK and Cancel, and the
 # File menu's Exit writes what the window holds.
+# Start-up maps no window at all, and a minimize from another program sends
+# the window to the tray as the minimize box does.
 # Usage: e2e_options_window.sh PREFIX WISPLET_EXE PROBE_EXE README
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/wine_session.sh"
 start_session "$1" tray
 install_program "$2" "$3" "$4"
-start_wisplet
 every='Every:              minute(s)'
 double='Only on Double Click of System Tray icon '
 
@@ -30,8 +31,17 @@ expect_checked() {
   [ "$(probe checked Wisplet "$1")" = 1 ] || fail "'$1' is not chosen"
 }
 
+echo "no window of the program is mapped from its start until a second after the icon docks"
+start_map_watch
+start_wisplet
+sleep 1
+[ -z "$(mapped_program_windows)" ] || fail "mapped at start: $(mapped_program_windows)"
+
 echo "the window opens from the tray menu, in front"
 open_options
+# The watch sees the program's windows once they are shown.
+wait_for "the watch to see the window" eval '[ -n "$(mapped_program_windows)" ]'
+stop_map_watch
 window_is Wisplet foreground=1 || fail "the options window is not in front"
 
 echo "the minutes box takes digits only; Up and the spinner step the number"
@@ -65,8 +75,13 @@ echo "the minimize box sends the window to the tray"
 click_at $(probe minimize-box Wisplet)
 wait_for "the window to hide" window_is Wisplet visible=0
 
-echo "Enter answers OK and Esc answers Cancel"
+echo "a minimize from another program sends the window to the tray, and Options opens it again"
 open_options
+probe minimize Wisplet
+wait_for "the window to hide" window_is Wisplet visible=0
+open_options
+
+echo "Enter answers OK and Esc answers Cancel"
 click_control Wisplet Edit
 xdotool key Return
 wait_for "Enter to close the window" window_is Wisplet visible=0

@@ -2,6 +2,7 @@
 // record the shell receives, the registry store, the windows made from the
 // layout and the messages a user's keys and clicks produce.
 #include "app/frm_wisplet.h"
+#include "forms/build_info.h"
 #include "platform/notify_icon_fields.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/registry_settings_store.h"
@@ -15,7 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -24,19 +28,90 @@ using platform::NotifyIconRecord;
 using platform::win32::Win32Platform;
 using wisplet::frmWisplet;
 
+// Every test keeps its registry work under this key of its own, and leaves
+// the user's settings under Software\Brantwick alone.
 constexpr const wchar_t* TestKey = L"Software\\WispletBindingTest";
+const std::wstring TestSettingsKey = std::wstring(TestKey) + L"\\Brantwick\\Wisplet";
+constexpr const wchar_t* UsersSettingsKey = L"Software\\Brantwick\\Wisplet";
 
 struct HandedRecord {
     std::uint32_t message;
     NotifyIconRecord bytes;
 };
 
-// The whole program started on the real binding, as wisplet.exe starts it.
+// What the window manager does to this thread's windows that puts one on the
+// screen, minimizes or activates it, in order.
+struct WindowEvent {
+    HWND window;
+    std::string what;
+};
+std::vector<WindowEvent>* recordedEvents = nullptr;
+
+LRESULT CALLBACK recordCbtEvent(int code, WPARAM wParam, LPARAM lParam) {
+    auto* window = reinterpret_cast<HWND>(wParam);  // NOLINT(performance-no-int-to-ptr)
+    if (recordedEvents != nullptr && code == HCBT_MINMAX) {
+        recordedEvents->push_back({window, "minmax " + std::to_string(LOWORD(lParam))});
+    } else if (recordedEvents != nullptr && code == HCBT_ACTIVATE) {
+        recordedEvents->push_back({window, "activate"});
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK recordShowing(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call =
+        reinterpret_cast<const CWPSTRUCT*>(lParam);  // NOLINT(performance-no-int-to-ptr)
+    if (recordedEvents != nullptr && code == HC_ACTION && call->message == WM_SHOWWINDOW &&
+        call->wParam != FALSE) {
+        recordedEvents->push_back({call->hwnd, "show"});
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The values stored under a key, as raw bytes by name.
+std::map<std::wstring, std::vector<BYTE>> storedValues(const wchar_t* path) {
+    std::map<std::wstring, std::vector<BYTE>> values;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+        return values;
+    }
+    for (DWORD index = 0;; ++index) {
+        std::array<wchar_t, 256> name{};
+        std::array<BYTE, 1024> data{};
+        auto nameLength = static_cast<DWORD>(name.size());
+        auto dataLength = static_cast<DWORD>(data.size());
+        if (RegEnumValueW(key, index, name.data(), &nameLength, nullptr, nullptr, data.data(),
+                          &dataLength) != ERROR_SUCCESS) {
+            break;
+        }
+        values[name.data()] = std::vector<BYTE>(data.begin(), data.begin() + dataLength);
+    }
+    RegCloseKey(key);
+    return values;
+}
+
+VOID CALLBACK closeMenu(HWND /*window*/, UINT /*message*/, UINT_PTR /*id*/, DWORD /*time*/) {
+    EndMenu();
+}
+
+void pumpMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// The whole program started on the real binding, as wisplet.exe starts it,
+// with its settings under the test's key.
 class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Brantwick");
-        binding_.emplace(GetModuleHandleW(nullptr));
+        usersSettings_ = storedValues(UsersSettingsKey);
+        RegDeleteTreeW(HKEY_CURRENT_USER, TestKey);
+        recordedEvents = &events_;
+        cbtHook_ = SetWindowsHookExW(WH_CBT, recordCbtEvent, nullptr, GetCurrentThreadId());
+        callHook_ = SetWindowsHookExW(WH_CALLWNDPROC, recordShowing, nullptr, GetCurrentThreadId());
+        binding_.emplace(GetModuleHandleW(nullptr), TestKey);
         binding_->shell().notifyIconObserver = [this](std::uint32_t message,
                                                       const NotifyIconRecord& bytes) {
             handed_.push_back({message, bytes});
@@ -53,7 +128,11 @@ class ProgramTest : public ::testing::Test {
         }
         binding_.reset();
         frmWisplet.setNothing();
-        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Brantwick");
+        UnhookWindowsHookEx(callHook_);
+        UnhookWindowsHookEx(cbtHook_);
+        recordedEvents = nullptr;
+        RegDeleteTreeW(HKEY_CURRENT_USER, TestKey);
+        EXPECT_EQ(storedValues(UsersSettingsKey), usersSettings_) << "the user's settings changed";
     }
 
     HWND mainWindow() const { return platform::win32::windowFromHandle(frmWisplet->hWnd()); }
@@ -68,8 +147,23 @@ class ProgramTest : public ::testing::Test {
         return buffer.data();
     }
 
+    // The window's events; without activations unless asked for.
+    std::vector<std::string> eventsOf(HWND window, bool activations = false) const {
+        std::vector<std::string> found;
+        for (const WindowEvent& event : events_) {
+            if (event.window == window && (activations || event.what != "activate")) {
+                found.push_back(event.what);
+            }
+        }
+        return found;
+    }
+
     std::optional<Win32Platform> binding_;
     std::vector<HandedRecord> handed_;
+    std::vector<WindowEvent> events_;
+    std::map<std::wstring, std::vector<BYTE>> usersSettings_;
+    HHOOK cbtHook_ = nullptr;
+    HHOOK callHook_ = nullptr;
 };
 
 TEST_F(ProgramTest, ShellReceivesTheRecordOfEightyEightBytesAndTheSameBytesAtRemoval) {
@@ -207,6 +301,111 @@ TEST_F(ProgramTest, ModalAboutWindowDisablesItsOwnerUntilItCloses) {
     EXPECT_TRUE(IsWindowEnabled(mainWindow()));
 }
 
+TEST_F(ProgramTest, SettingsGoUnderTheBindingsKey) {
+    platform::Unload(*frmWisplet);
+    std::map<std::wstring, std::vector<BYTE>> values = storedValues(TestSettingsKey.c_str());
+    EXPECT_EQ(values.size(), 3U);
+    EXPECT_TRUE(values.contains(L"txtDocs"));
+}
+
+TEST_F(ProgramTest, StartUpPutsNoWindowOnTheScreen) {
+    pumpMessages();
+    EXPECT_EQ(eventsOf(mainWindow()), std::vector<std::string>{});
+    EXPECT_FALSE(IsWindowVisible(mainWindow()));
+    EXPECT_FALSE(IsIconic(mainWindow()));
+    EXPECT_EQ(frmWisplet->windowState(), platform::WindowState::Minimized);
+    EXPECT_TRUE(frmWisplet->mnuOptions.enabled());
+}
+
+TEST_F(ProgramTest, OkCancelAndTheMinimizeBoxHideTheWindowWithoutMinimizingIt) {
+    struct Way {
+        const char* name;
+        std::function<void()> act;
+    };
+    for (const Way& way : {
+             Way{"OK", [&] { SendMessageW(childWindow(L"Button", L"&Okay"), BM_CLICK, 0, 0); }},
+             Way{"Cancel",
+                 [&] { SendMessageW(childWindow(L"Button", L"&Cancel"), BM_CLICK, 0, 0); }},
+             Way{"minimize box",
+                 [&] { SendMessageW(mainWindow(), WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
+         }) {
+        frmWisplet->mnuOptions_Click();
+        pumpMessages();
+        ASSERT_TRUE(IsWindowVisible(mainWindow())) << way.name;
+        events_.clear();
+        way.act();
+        pumpMessages();
+        EXPECT_FALSE(IsWindowVisible(mainWindow())) << way.name;
+        EXPECT_FALSE(IsIconic(mainWindow())) << way.name;
+        EXPECT_EQ(eventsOf(mainWindow()), std::vector<std::string>{}) << way.name;
+        EXPECT_EQ(frmWisplet->windowState(), platform::WindowState::Minimized) << way.name;
+        EXPECT_TRUE(frmWisplet->mnuOptions.enabled()) << way.name;
+    }
+}
+
+TEST_F(ProgramTest, AMinimizeFromOutsideSendsTheWindowToTheTrayUnlessAboutIsOpen) {
+    frmWisplet->mnuOptions_Click();
+    pumpMessages();
+    ShowWindow(mainWindow(), SW_MINIMIZE);
+    pumpMessages();
+    EXPECT_FALSE(IsWindowVisible(mainWindow()));
+    EXPECT_EQ(frmWisplet->windowState(), platform::WindowState::Minimized);
+    EXPECT_TRUE(frmWisplet->mnuOptions.enabled());
+
+    frmWisplet->mnuOptions_Click();
+    pumpMessages();
+    EXPECT_TRUE(IsWindowVisible(mainWindow()));
+    EXPECT_FALSE(IsIconic(mainWindow()));
+
+    // The modal About window takes the input: the form stays open, and so
+    // does its window.
+    frmWisplet->mnuAbout_Click();
+    ShowWindow(mainWindow(), SW_MINIMIZE);
+    pumpMessages();
+    EXPECT_TRUE(IsWindowVisible(mainWindow()));
+    EXPECT_FALSE(IsIconic(mainWindow()));
+    EXPECT_EQ(frmWisplet->windowState(), platform::WindowState::Normal);
+}
+
+TEST_F(ProgramTest, OptionsBringsTheWindowToTheForegroundBeforeShowingIt) {
+    pumpMessages();
+    events_.clear();
+    frmWisplet->mnuOptions_Click();
+    std::vector<std::string> events = eventsOf(mainWindow(), true);
+    auto activated = std::find(events.begin(), events.end(), "activate");
+    auto shown = std::find(events.begin(), events.end(), "show");
+    ASSERT_NE(shown, events.end());
+    EXPECT_LT(activated, shown);
+}
+
+TEST_F(ProgramTest, TheTrayMenusOwnerGetsAMessageRightAfterTheMenu) {
+    pumpMessages();
+    // Closes the menu once it is open, as a click elsewhere would.
+    UINT_PTR closer = SetTimer(nullptr, 0, 300, closeMenu);
+    SendMessageW(mainWindow(), WM_MOUSEMOVE, 0, 0x205);  // the tray's right-button release
+    KillTimer(nullptr, closer);
+    bool nullMessage = false;
+    MSG message;
+    while (PeekMessageW(&message, mainWindow(), 0, 0, PM_REMOVE)) {
+        nullMessage = nullMessage || message.message == WM_NULL;
+    }
+    EXPECT_TRUE(nullMessage);
+}
+
+TEST_F(ProgramTest, LinksShowTheHandPointer) {
+    frmWisplet->mnuOptions_Click();
+    frmWisplet->mnuAbout_Click();
+    HWND about = FindWindowW(L"WispletForm", L"About Wisplet");
+    HWND email = FindWindowExW(about, nullptr, L"Static",
+                               platform::win32::toWide(forms::build_info::SupportEmail).c_str());
+    ASSERT_NE(email, nullptr);
+    SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));  // IDC_ARROW
+    SendMessageW(about, WM_SETCURSOR, reinterpret_cast<WPARAM>(email),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), binding_->cursor("hand.cur"));
+    EXPECT_NE(GetCursor(), nullptr);
+}
+
 TEST(StackingOrder, ContainersComeAfterTheControlsTheyHold) {
     wisplet::FrmWisplet form;
     std::vector<platform::Control*> order = platform::win32::stackingOrder(form);
@@ -231,9 +430,8 @@ class RegistryStoreTest : public ::testing::Test {
 
     static void put(const wchar_t* name, DWORD type, const void* data, DWORD size) {
         HKEY key = nullptr;
-        RegCreateKeyExW(HKEY_CURRENT_USER,
-                        (std::wstring(TestKey) + L"\\Brantwick\\Wisplet").c_str(), 0, nullptr, 0,
-                        KEY_SET_VALUE, nullptr, &key, nullptr);
+        RegCreateKeyExW(HKEY_CURRENT_USER, TestSettingsKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &key, nullptr);
         RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
         RegCloseKey(key);
     }
@@ -269,12 +467,19 @@ TEST_F(RegistryStoreTest, WritesBecomeStringValuesAtFlush) {
     platform::win32::RegistrySettingsStore fresh{HKEY_CURRENT_USER, TestKey};
     EXPECT_EQ(fresh.read("Brantwick", "Wisplet", "optDDouble"), "False");
     EXPECT_EQ(fresh.read("Brantwick", "Wisplet", "txtDocs"), "\u00e9t\u00e9");
+    // String values as Windows keeps them: REG_SZ, the terminating NUL
+    // counted in the size, as other readers (reg.exe, RegGetValue) expect.
+    std::map<std::wstring, std::vector<BYTE>> values = storedValues(TestSettingsKey.c_str());
+    std::vector<BYTE> falseText{'F', 0, 'a', 0, 'l', 0, 's', 0, 'e', 0, 0, 0};
+    EXPECT_EQ(values[L"optDDouble"], falseText);
     DWORD type = 0;
-    EXPECT_EQ(
-        RegGetValueW(HKEY_CURRENT_USER, (std::wstring(TestKey) + L"\\Brantwick\\Wisplet").c_str(),
-                     L"optDDouble", RRF_RT_ANY, &type, nullptr, nullptr),
-        ERROR_SUCCESS);
+    std::array<wchar_t, 8> text{};
+    DWORD size = sizeof(text);
+    EXPECT_EQ(RegGetValueW(HKEY_CURRENT_USER, TestSettingsKey.c_str(), L"txtDocs", RRF_RT_REG_SZ,
+                           &type, text.data(), &size),
+              ERROR_SUCCESS);
     EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(size, 4 * sizeof(wchar_t));
 }
 
 TEST_F(RegistryStoreTest, FlushReportsAKeyThatCannotBeWritten) {
