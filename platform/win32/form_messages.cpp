@@ -18,6 +18,10 @@ LRESULT Win32FormView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             onVerticalScroll(wParam, lParam);
             return 0;
         case WM_TIMER:
+            if (wParam == Win32Shell::RetryTimerId) {
+                platform_.shell().retryRefusedIcons(window_);
+                return 0;
+            }
             if (auto* timer =
                     dynamic_cast<Timer*>(controlAt(static_cast<int>(wParam) - ControlIdBase))) {
                 timer->userTick();

@@ -59,6 +59,9 @@ Win32FormView::Win32FormView(Win32Platform& platform, Form& form)
     if (window_ == nullptr) {
         throw std::runtime_error("cannot create the window of " + form.name());
     }
+    // A program run as administrator must still hear a restarted Explorer,
+    // which runs with less rights.
+    ChangeWindowMessageFilterEx(window_, platform_.taskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
     HICON bigIcon = platform_.icon(layout.icon);
     if (bigIcon != nullptr) {
         SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));

@@ -1,6 +1,7 @@
 #include "platform/win32/win32_platform.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <utility>
 
@@ -21,6 +22,10 @@ constexpr const wchar_t* FormWindowClass = L"WispletForm";
 
 Win32Platform::Win32Platform(HINSTANCE instance, std::wstring settingsBase)
     : instance_(instance), settings_(HKEY_CURRENT_USER, std::move(settingsBase)) {
+    // The shell's verbs may be carried out by COM handlers (a mail program
+    // for mailto:), which need COM on this thread.
+    comInitialized_ =
+        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                   ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -53,6 +58,9 @@ Win32Platform::~Win32Platform() {
     }
     if (smallProgramIcon_ != nullptr) {
         DestroyIcon(smallProgramIcon_);
+    }
+    if (comInitialized_) {
+        CoUninitialize();
     }
 }
 

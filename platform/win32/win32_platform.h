@@ -61,6 +61,7 @@ class Win32Platform : public Binding {
     HICON smallProgramIcon_ = nullptr;
     HCURSOR handCursor_ = nullptr;
     UINT taskbarCreated_ = 0;
+    bool comInitialized_ = false;
     RegistrySettingsStore settings_;
     Win32Shell shell_;
 };

@@ -12,10 +12,13 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <objbase.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -168,7 +171,7 @@ class ProgramTest : public ::testing::Test {
 
 TEST_F(ProgramTest, ShellReceivesTheRecordOfEightyEightBytesAndTheSameBytesAtRemoval) {
     ASSERT_EQ(handed_.size(), 1U);
-    EXPECT_EQ(handed_[0].message, platform::NIM_ADD);
+    EXPECT_EQ(handed_[0].message, static_cast<std::uint32_t>(NIM_ADD));
     NotifyIconRecord added = handed_[0].bytes;
     platform::NotifyIconFields fields = platform::readNotifyIconFields(added);
     EXPECT_EQ(fields.cbSize, 88);
@@ -184,7 +187,7 @@ TEST_F(ProgramTest, ShellReceivesTheRecordOfEightyEightBytesAndTheSameBytesAtRem
 
     platform::Unload(*frmWisplet);
     ASSERT_EQ(handed_.size(), 2U);
-    EXPECT_EQ(handed_[1].message, platform::NIM_DELETE);
+    EXPECT_EQ(handed_[1].message, static_cast<std::uint32_t>(NIM_DELETE));
     EXPECT_EQ(handed_[1].bytes, added);
 }
 
@@ -207,8 +210,36 @@ TEST_F(ProgramTest, MainWindowIsAHiddenTopLevelWindowWithTheProgramsIcon) {
 TEST_F(ProgramTest, TaskbarCreatedRegistersTheSameRecordAgain) {
     SendMessageW(mainWindow(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
     ASSERT_EQ(handed_.size(), 2U);
-    EXPECT_EQ(handed_[1].message, platform::NIM_ADD);
+    EXPECT_EQ(handed_[1].message, static_cast<std::uint32_t>(NIM_ADD));
     EXPECT_EQ(handed_[1].bytes, handed_[0].bytes);
+}
+
+TEST_F(ProgramTest, AnIconTheShellRefusesIsOfferedAgainUntilTheShellHoldsIt) {
+    NOTIFYICONDATAA held{};
+    std::memcpy(&held, handed_[0].bytes.data(), handed_[0].bytes.size());
+    // The shell still holds the icon, so it refuses the add that follows
+    // TaskbarCreated; then it loses the icon, as a shell that restarts.
+    SendMessageW(mainWindow(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    ASSERT_EQ(handed_.back().message, static_cast<std::uint32_t>(NIM_ADD));
+    ASSERT_TRUE(Shell_NotifyIconA(NIM_DELETE, &held));
+    ASSERT_FALSE(Shell_NotifyIconA(NIM_MODIFY, &held));
+    handed_.clear();
+    DWORD deadline = GetTickCount() + 3 * platform::win32::Win32Shell::RetryInterval;
+    while (GetTickCount() < deadline && !Shell_NotifyIconA(NIM_MODIFY, &held)) {
+        pumpMessages();
+        Sleep(50);
+    }
+    EXPECT_TRUE(Shell_NotifyIconA(NIM_MODIFY, &held)) << "the icon was not added again";
+    ASSERT_FALSE(handed_.empty());
+    EXPECT_EQ(handed_.back().message, static_cast<std::uint32_t>(NIM_ADD));
+}
+
+TEST_F(ProgramTest, ComIsReadyOnTheProgramsThreadForTheShellsVerbs) {
+    HRESULT again = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    EXPECT_EQ(again, S_FALSE) << "COM was not initialized";
+    if (SUCCEEDED(again)) {
+        CoUninitialize();
+    }
 }
 
 TEST_F(ProgramTest, ControlsArePlacedInPixelsOfTheScreensDpiWithFramesBelowTheirContents) {
