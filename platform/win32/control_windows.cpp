@@ -21,6 +21,16 @@ struct WindowKind {
     DWORD extendedStyle;
 };
 
+bool firstOfGroup(const Control& control) {
+    for (const auto& other : control.form().controls()) {
+        if (other->kind() == ControlKind::OptionButton &&
+            other->container() == control.container()) {
+            return other.get() == &control;
+        }
+    }
+    return true;
+}
+
 WindowKind windowKindOf(const Control& control) {
     const ControlSpec& spec = control.spec();
     switch (control.kind()) {
@@ -35,7 +45,12 @@ WindowKind windowKindOf(const Control& control) {
             return {L"SCROLLBAR", SBS_VERT, 0};
         case ControlKind::OptionButton:
             // Not an automatic radio button: the core decides which is set.
-            return {L"BUTTON", WS_TABSTOP | BS_RADIOBUTTON | BS_MULTILINE, 0};
+            // The options of a container are one group, which the first
+            // opens; every other control is a group of its own.
+            return {L"BUTTON",
+                    static_cast<DWORD>(BS_RADIOBUTTON | BS_MULTILINE |
+                                       (firstOfGroup(control) ? WS_GROUP | WS_TABSTOP : 0)),
+                    0};
         case ControlKind::Frame:
             return {L"BUTTON", BS_GROUPBOX, 0};
         case ControlKind::Label:
@@ -88,6 +103,9 @@ HWND Win32FormView::createControlWindow(Control& control) {
     }
     const ControlSpec& spec = control.spec();
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
+    if (control.kind() != ControlKind::OptionButton) {
+        style |= WS_GROUP;
+    }
     if (!control.enabled()) {
         style |= WS_DISABLED;
     }

@@ -1,8 +1,10 @@
 // Enter and Esc answer the form's default and cancel buttons; Tab follows the
-// layout's Tab order.
+// layout's Tab order; arrows move the choice within an option group.
 #include "platform/win32/win32_form_view.h"
 
 #include <algorithm>
+
+#include "platform/utf8_text.h"
 
 namespace platform::win32 {
 
@@ -55,7 +57,41 @@ void Win32FormView::moveFocus(bool backwards) {
     std::ptrdiff_t index = at == stops.end() ? -1 : at - stops.begin();
     auto count = static_cast<std::ptrdiff_t>(stops.size());
     std::ptrdiff_t next = backwards ? (index <= 0 ? count - 1 : index - 1) : (index + 1) % count;
-    SetFocus(windowOf(*stops[static_cast<std::size_t>(next)]));
+    Control* target = stops[static_cast<std::size_t>(next)];
+    HWND child = windowOf(*target);
+    SetFocus(child);
+    // Tabbing into a text box selects its text, as the dialog manager does.
+    if (auto* box = dynamic_cast<TextBox*>(target)) {
+        SendMessageW(child, EM_SETSEL, 0, -1);
+        box->userSelected(0, static_cast<int>(characterCount(box->text())));
+    }
+}
+
+// An arrow key on an option moves the choice to the option before or after
+// it in its group, in Tab order and round, as a click on it would.
+bool Win32FormView::moveInOptionGroup(bool backwards) {
+    auto* option = dynamic_cast<OptionButton*>(controlOfWindow(GetFocus()));
+    if (option == nullptr) {
+        return false;
+    }
+    std::vector<OptionButton*> group;
+    for (OptionButton* member : form_.optionGroup(option->container())) {
+        if (member == option || (takesFocus(*member) && windowOf(*member) != nullptr)) {
+            group.push_back(member);
+        }
+    }
+    std::stable_sort(group.begin(), group.end(), [](const Control* a, const Control* b) {
+        return a->spec().tabIndex < b->spec().tabIndex;
+    });
+    auto count = static_cast<std::ptrdiff_t>(group.size());
+    std::ptrdiff_t index = std::find(group.begin(), group.end(), option) - group.begin();
+    std::ptrdiff_t next = (index + (backwards ? count - 1 : 1)) % count;
+    OptionButton* chosen = group[static_cast<std::size_t>(next)];
+    if (chosen != option) {
+        SetFocus(windowOf(*chosen));
+        chosen->userClick();
+    }
+    return true;
 }
 
 bool Win32FormView::handleDialogKey(const MSG& message) {
@@ -70,6 +106,12 @@ bool Win32FormView::handleDialogKey(const MSG& message) {
         case VK_TAB:
             moveFocus(GetKeyState(VK_SHIFT) < 0);
             return true;
+        case VK_LEFT:
+        case VK_UP:
+            return moveInOptionGroup(true);
+        case VK_RIGHT:
+        case VK_DOWN:
+            return moveInOptionGroup(false);
         default:
             return false;
     }

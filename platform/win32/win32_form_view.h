@@ -82,6 +82,7 @@ class Win32FormView : public FormView {
     bool onSetCursor(WPARAM wParam, LPARAM lParam);
     void reportEdit(TextBox& box, HWND edit);
     void moveFocus(bool backwards);
+    bool moveInOptionGroup(bool backwards);
 
     [[nodiscard]] int indexOf(const Control& control) const;
     [[nodiscard]] Control* controlAt(int index) const;

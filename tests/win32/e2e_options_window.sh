@@ -4,8 +4,9 @@
 # OK keeps the choice, Cancel restores the stored mode, the minimize box sends
 # the window back to the tray, Enter and Esc answer OK and Cancel, and the
 # File menu's Exit writes what the window holds.
-# Start-up maps no window at all, and a minimize from another program sends
-# the window to the tray as the minimize box does.
+# Start-up maps no window at all, a minimize from another program sends the
+# window to the tray as the minimize box does, and the keyboard goes round
+# the window as the dialog manager's does.
 # Usage: e2e_options_window.sh PREFIX WISPLET_EXE PROBE_EXE README
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -81,7 +82,35 @@ probe minimize Wisplet
 wait_for "the window to hide" window_is Wisplet visible=0
 open_options
 
+echo "Tab goes round in the layout's order, the options one stop, selecting the minutes on the way in"
+expect_focus() {
+  local focus
+  focus="$(probe focus Wisplet)"
+  [ "$focus" = "$1" ] || fail "the focus is on '$focus', expected '$1'"
+}
+click_control Wisplet "$double"
+wait_for "the option to take the focus" expect_focus "Button|$double|0-0"
+for stop in "Edit|6|0-1" "Button|&Okay|0-0" "Button|&Cancel|0-0" "Button|$double|0-0"; do
+  xdotool key Tab
+  wait_for "Tab to $stop" expect_focus "$stop"
+done
+xdotool key shift+Tab
+wait_for "Shift+Tab back to Cancel" expect_focus "Button|&Cancel|0-0"
+xdotool key Tab
+
+echo "arrows move the choice within the options, round"
+xdotool key Down
+wait_for "Down to choose the timed mode" expect_checked "$every"
+expect_focus "Button|$every|0-0"
+xdotool key Down
+wait_for "Down to come round" expect_checked "$double"
+xdotool key Up
+wait_for "Up to choose the timed mode" expect_checked "$every"
+xdotool key Escape
+wait_for "Esc to close the window" window_is Wisplet visible=0
+
 echo "Enter answers OK and Esc answers Cancel"
+open_options
 click_control Wisplet Edit
 xdotool key Return
 wait_for "Enter to close the window" window_is Wisplet visible=0
