@@ -95,7 +95,10 @@ std::int32_t Win32FormView::windowHandle() const {
 }
 
 std::int32_t Win32FormView::iconHandle() const {
-    HICON icon = platform_.icon(form_.layout().icon);
+    // What the program hands the notification area: the icon at the small
+    // size of the current scaling, drawn for that size rather than scaled.
+    HICON icon =
+        platform_.icon(form_.layout().icon) != nullptr ? platform_.smallProgramIcon() : nullptr;
     return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(icon));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/notify_icon_fields.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/registry_settings_store.h"
+#include "platform/win32/resource_ids.h"
 #include "platform/win32/stacking_order.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_platform.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -197,14 +199,7 @@ TEST_F(ProgramTest, MainWindowIsAHiddenTopLevelWindowWithTheProgramsIcon) {
     // Top level, not message-only: broadcasts and other programs reach it.
     EXPECT_EQ(GetAncestor(window, GA_PARENT), GetDesktopWindow());
     EXPECT_FALSE(IsWindowVisible(window));
-    ICONINFO info{};
-    auto icon = reinterpret_cast<HICON>(static_cast<std::intptr_t>(frmWisplet->iconHandle()));
-    ASSERT_TRUE(GetIconInfo(icon, &info));
-    BITMAP colour{};
-    GetObjectW(info.hbmColor, sizeof(colour), &colour);
-    EXPECT_EQ(colour.bmWidth, GetSystemMetrics(SM_CXICON));
-    DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
+    EXPECT_NE(frmWisplet->iconHandle(), 0);
 }
 
 TEST_F(ProgramTest, TaskbarCreatedRegistersTheSameRecordAgain) {
@@ -435,6 +430,71 @@ TEST_F(ProgramTest, LinksShowTheHandPointer) {
                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), binding_->cursor("hand.cur"));
     EXPECT_NE(GetCursor(), nullptr);
+}
+
+// The scaling tests run once at each DPI of the table (run_at_dpis.sh), and
+// at the display's own DPI with the other tests.
+class Scaling : public ProgramTest {
+  protected:
+    static int dpi() {
+        HDC screen = GetDC(nullptr);
+        int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+        ReleaseDC(nullptr, screen);
+        return dpi;
+    }
+
+    static int iconWidth(std::int32_t handle) {
+        ICONINFO info{};
+        if (!GetIconInfo(reinterpret_cast<HICON>(static_cast<std::intptr_t>(handle)), &info)) {
+            return 0;
+        }
+        BITMAP colour{};
+        GetObjectW(info.hbmColor, sizeof(colour), &colour);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        return colour.bmWidth;
+    }
+};
+
+// Whether the program's icon resource holds an image of this size and depth.
+bool iconResourceHolds(int size, int bits) {
+    HRSRC found = FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(WISPLET_ICON_ID),
+                                MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    const auto* directory =
+        static_cast<const BYTE*>(LockResource(LoadResource(GetModuleHandleW(nullptr), found)));
+    if (directory == nullptr) {
+        return false;
+    }
+    int count = directory[4] | (directory[5] << 8);
+    for (int index = 0; index < count; ++index) {
+        const BYTE* entry = directory + 6 + 14 * index;
+        if ((entry[0] == 0 ? 256 : entry[0]) == size && (entry[6] | (entry[7] << 8)) == bits) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(ProgramIcon, HoldsTheSixteenColourDesignAndFullColourFrom16To256) {
+    EXPECT_TRUE(iconResourceHolds(32, 4));
+    for (int size : {16, 20, 24, 32, 48, 64, 256}) {
+        EXPECT_TRUE(iconResourceHolds(size, 32)) << size;
+    }
+}
+
+TEST_F(Scaling, RunsAtTheDpiOfTheTable) {
+    const char* wanted = std::getenv("WISPLET_TEST_DPI");
+    if (wanted != nullptr) {
+        EXPECT_EQ(dpi(), std::atoi(wanted));
+    }
+}
+
+TEST_F(Scaling, TheTrayIsHandedTheSmallIconDrawnAtItsSize) {
+    ASSERT_FALSE(handed_.empty());
+    platform::NotifyIconFields fields = platform::readNotifyIconFields(handed_[0].bytes);
+    // 16 pixels at 100 %, 24 at 150 %, 32 at 200 %, 48 at 300 %.
+    EXPECT_EQ(iconWidth(fields.hIcon), 16 * dpi() / 96);
+    EXPECT_TRUE(iconResourceHolds(16 * dpi() / 96, 32)) << "no image drawn at that size";
 }
 
 TEST(StackingOrder, ContainersComeAfterTheControlsTheyHold) {
