@@ -94,6 +94,7 @@ void Win32FormView::createControlWindows() {
             SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
+    widenForLabels();
 }
 
 HWND Win32FormView::createControlWindow(Control& control) {
@@ -156,11 +157,13 @@ HFONT Win32FormView::fontFor(const ControlSpec& spec) {
     int dpiY = GetDeviceCaps(screenContext, LOGPIXELSY);
     ReleaseDC(nullptr, screenContext);
     const FontSpec& font = *spec.font;
-    HFONT created =
-        CreateFontW(-static_cast<int>(std::lround(font.points * dpiY / 72.0)), 0, 0, 0, font.weight,
-                    FALSE, font.underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_DONTCARE, toWide(font.name).c_str());
+    // MS Sans Serif is a bitmap font: its TrueType twin has the same metrics
+    // and draws sharp, with ClearType, at every scaling.
+    std::wstring face = font.name == "MS Sans Serif" ? L"Microsoft Sans Serif" : toWide(font.name);
+    HFONT created = CreateFontW(-static_cast<int>(std::lround(font.points * dpiY / 72.0)), 0, 0, 0,
+                                font.weight, FALSE, font.underline ? TRUE : FALSE, FALSE,
+                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
     if (created == nullptr) {
         return dialogFont_;
     }

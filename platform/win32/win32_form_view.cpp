@@ -42,10 +42,12 @@ Win32FormView::Win32FormView(Win32Platform& platform, Form& form)
     HDC screenContext = GetDC(nullptr);
     int dpiY = GetDeviceCaps(screenContext, LOGPIXELSY);
     ReleaseDC(nullptr, screenContext);
-    // The forms runtime's default font, which the layouts were made to fit.
-    dialogFont_ = CreateFontW(-MulDiv(8, dpiY, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    // The forms runtime's default font, which the layouts were made to fit,
+    // in its TrueType form: the metrics of MS Sans Serif, drawn with ClearType.
+    dialogFont_ =
+        CreateFontW(-MulDiv(8, dpiY, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH | FF_DONTCARE, L"Microsoft Sans Serif");
 
     menuBar_ = createMenuBar();
     DWORD style = formStyle(layout);
@@ -107,8 +109,10 @@ FrameExtent Win32FormView::frameExtent() const {
     RECT client{};
     GetWindowRect(window_, &outer);
     GetClientRect(window_, &client);
+    // The width a widening for labels added counts with the frame.
+    int widened = (client.right - client.left) - twips_.toPixels(form_.layout().clientWidth);
     return FrameExtent{
-        twips_.fromPixels((outer.right - outer.left) - (client.right - client.left)),
+        twips_.fromPixels((outer.right - outer.left) - (client.right - client.left) + widened),
         twips_.fromPixels((outer.bottom - outer.top) - (client.bottom - client.top))};
 }
 
@@ -229,6 +233,7 @@ void Win32FormView::controlChanged(Control& control, Aspect aspect) {
             if (const auto* label = dynamic_cast<const Label*>(&control)) {
                 SetWindowTextW(child, toWide(label->caption()).c_str());
                 sizeToCaption(*label);
+                widenForLabels();
             }
             break;
         case Aspect::Enabled:

@@ -60,6 +60,10 @@ class Win32FormView : public FormView {
     void addToolTip(HWND child, const std::string& text);
     HFONT fontFor(const ControlSpec& spec);
     void sizeToCaption(const Label& label);
+    // widen_for_labels.cpp
+    void widenForLabels();
+    [[nodiscard]] int roomRightOf(HWND label, const RECT& rect) const;
+    void openColumn(int x, int width);
     [[nodiscard]] RECT pixelRect(const Control& control) const;
     HMENU createMenuBar();
     void appendMenuItem(HMENU menu, MenuItem& item, int idBase, bool remember);

@@ -15,7 +15,8 @@ desktop='HKCU\Control Panel\Desktop'
 set_dpi() {
   wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
 }
-trap 'set_dpi 96; stop_session' EXIT
+# stop_session ends with the status it finds.
+trap 'status=$?; set_dpi 96; (exit "$status"); stop_session' EXIT
 for dpi in 96 144 192 288; do
   echo "--- at $dpi DPI"
   set_dpi "$dpi"

@@ -497,6 +497,103 @@ TEST_F(Scaling, TheTrayIsHandedTheSmallIconDrawnAtItsSize) {
     EXPECT_TRUE(iconResourceHolds(16 * dpi() / 96, 32)) << "no image drawn at that size";
 }
 
+// Controls of a form that overlap, by their texts or classes, or that run out
+// of the window or of the frame they start in. Frames hold other controls,
+// and the minutes box and its spinner lie over the gap in their option's
+// caption: those are meant.
+std::vector<std::string> layoutFaults(HWND form) {
+    struct Placed {
+        HWND window;
+        RECT rect;
+        std::string name;
+        bool frame;
+        bool option;
+        bool overCaption;
+    };
+    std::vector<Placed> placed;
+    for (HWND child = GetWindow(form, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        std::array<wchar_t, 128> text{};
+        std::array<wchar_t, 64> kind{};
+        GetWindowTextW(child, text.data(), static_cast<int>(text.size()));
+        GetClassNameW(child, kind.data(), static_cast<int>(kind.size()));
+        LONG style = GetWindowLongW(child, GWL_STYLE);
+        if ((style & WS_VISIBLE) == 0) {
+            continue;
+        }
+        Placed item{child,
+                    {},
+                    platform::win32::toUtf8(std::wstring(kind.data()) + L" '" + text.data() + L"'"),
+                    false,
+                    false,
+                    false};
+        GetWindowRect(child, &item.rect);
+        std::wstring className = kind.data();
+        item.frame = className == L"Button" && (style & BS_TYPEMASK) == BS_GROUPBOX;
+        item.option = className == L"Button" && (style & BS_TYPEMASK) == BS_RADIOBUTTON;
+        item.overCaption = className == L"Edit" || className == L"ScrollBar";
+        placed.push_back(item);
+    }
+    std::vector<std::string> found;
+    for (std::size_t a = 0; a < placed.size(); ++a) {
+        for (std::size_t b = a + 1; b < placed.size(); ++b) {
+            const Placed& one = placed[a];
+            const Placed& other = placed[b];
+            RECT common{};
+            if (one.frame || other.frame || (one.option && other.overCaption) ||
+                (other.option && one.overCaption) ||
+                IntersectRect(&common, &one.rect, &other.rect) == FALSE) {
+                continue;
+            }
+            found.push_back(one.name + " / " + other.name);
+        }
+    }
+    RECT client{};
+    GetClientRect(form, &client);
+    MapWindowPoints(form, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    for (const Placed& item : placed) {
+        RECT common{};
+        IntersectRect(&common, &item.rect, &client);
+        if (!item.frame && EqualRect(&common, &item.rect) == FALSE) {
+            found.push_back(item.name + " runs out of the window");
+        }
+        for (const Placed& frame : placed) {
+            POINT corner{item.rect.left, item.rect.top};
+            if (frame.frame && !item.frame && PtInRect(&frame.rect, corner) != FALSE &&
+                (item.rect.right > frame.rect.right || item.rect.bottom > frame.rect.bottom)) {
+                found.push_back(item.name + " runs out of " + frame.name);
+            }
+        }
+    }
+    return found;
+}
+
+TEST_F(Scaling, TextIsInTheTrueTypeFaceOfTheDialogFontAtTheScalingsSize) {
+    frmWisplet->mnuOptions_Click();
+    frmWisplet->mnuAbout_Click();
+    HWND about = FindWindowW(L"WispletForm", L"About Wisplet");
+    for (HWND control :
+         {childWindow(L"Button", L"&Okay"),
+          FindWindowExW(about, nullptr, L"Static",
+                        platform::win32::toWide(forms::build_info::SupportEmail).c_str())}) {
+        LOGFONTW font{};
+        ASSERT_NE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
+                             sizeof(font), &font),
+                  0);
+        EXPECT_STREQ(font.lfFaceName, L"Microsoft Sans Serif");
+        EXPECT_NEAR(-font.lfHeight, 8.25 * dpi() / 72, 1.0);
+    }
+}
+
+TEST_F(Scaling, NoControlRunsIntoAnotherOrOutOfItsPlace) {
+    frmWisplet->mnuOptions_Click();
+    EXPECT_EQ(layoutFaults(mainWindow()), std::vector<std::string>{}) << dpi() << " DPI";
+    frmWisplet->mnuAbout_Click();
+    EXPECT_EQ(layoutFaults(FindWindowW(L"WispletForm", L"About Wisplet")),
+              std::vector<std::string>{})
+        << dpi() << " DPI";
+}
+
 TEST(StackingOrder, ContainersComeAfterTheControlsTheyHold) {
     wisplet::FrmWisplet form;
     std::vector<platform::Control*> order = platform::win32::stackingOrder(form);
