@@ -153,14 +153,11 @@ HFONT Win32FormView::fontFor(const ControlSpec& spec) {
     if (!spec.font) {
         return dialogFont_;
     }
-    HDC screenContext = GetDC(nullptr);
-    int dpiY = GetDeviceCaps(screenContext, LOGPIXELSY);
-    ReleaseDC(nullptr, screenContext);
     const FontSpec& font = *spec.font;
     // MS Sans Serif is a bitmap font: its TrueType twin has the same metrics
     // and draws sharp, with ClearType, at every scaling.
     std::wstring face = font.name == "MS Sans Serif" ? L"Microsoft Sans Serif" : toWide(font.name);
-    HFONT created = CreateFontW(-static_cast<int>(std::lround(font.points * dpiY / 72.0)), 0, 0, 0,
+    HFONT created = CreateFontW(-static_cast<int>(std::lround(font.points * dpi_ / 72.0)), 0, 0, 0,
                                 font.weight, FALSE, font.underline ? TRUE : FALSE, FALSE,
                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                 DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());

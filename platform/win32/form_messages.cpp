@@ -57,6 +57,9 @@ LRESULT Win32FormView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
             break;
+        case WM_DPICHANGED:
+            onDpiChanged(LOWORD(wParam), *fromParameter<const RECT*>(lParam));
+            return 0;
         case SyncWindowMessage:
             syncWindow();
             return 0;

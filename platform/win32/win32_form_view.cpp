@@ -40,24 +40,17 @@ Win32FormView::Win32FormView(Win32Platform& platform, Form& form)
       controlWindows_(form.controls().size(), nullptr) {
     const FormLayout& layout = form.layout();
     HDC screenContext = GetDC(nullptr);
-    int dpiY = GetDeviceCaps(screenContext, LOGPIXELSY);
+    dpi_ = GetDeviceCaps(screenContext, LOGPIXELSY);
     ReleaseDC(nullptr, screenContext);
-    // The forms runtime's default font, which the layouts were made to fit,
-    // in its TrueType form: the metrics of MS Sans Serif, drawn with ClearType.
-    dialogFont_ =
-        CreateFontW(-MulDiv(8, dpiY, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_DONTCARE, L"Microsoft Sans Serif");
+    dialogFont_ = createDialogFont(dpi_);
 
     menuBar_ = createMenuBar();
-    DWORD style = formStyle(layout);
-    RECT frame{0, 0, twips_.toPixels(layout.clientWidth), twips_.toPixels(layout.clientHeight)};
-    AdjustWindowRectEx(&frame, style, menuBar_ != nullptr, 0);
+    RECT frame = outerRect(dpi_, formStyle(layout));
     // A real top-level window (never message-only), so that the shell's
     // broadcasts and other programs' messages reach it while it is hidden.
-    CreateWindowExW(0, MAKEINTATOM(platform_.windowClass()), toWide(layout.caption).c_str(), style,
-                    0, 0, frame.right - frame.left, frame.bottom - frame.top, nullptr, menuBar_,
-                    platform_.instance(), this);
+    CreateWindowExW(0, MAKEINTATOM(platform_.windowClass()), toWide(layout.caption).c_str(),
+                    formStyle(layout), 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                    nullptr, menuBar_, platform_.instance(), this);
     if (window_ == nullptr) {
         throw std::runtime_error("cannot create the window of " + form.name());
     }

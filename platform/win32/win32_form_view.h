@@ -54,6 +54,12 @@ class Win32FormView : public FormView {
     // current event is over.
     static constexpr UINT SyncWindowMessage = WM_APP + 1;
 
+    // Scaling (scaling.cpp): the fonts and the window's outer size at a DPI,
+    // and a new layout when the window moves to a screen of another DPI.
+    [[nodiscard]] static HFONT createDialogFont(int dpi);
+    [[nodiscard]] RECT outerRect(int dpi, DWORD style) const;
+    void onDpiChanged(int dpi, const RECT& suggested);
+
     // Creation (control_windows.cpp, menus.cpp).
     void createControlWindows();
     HWND createControlWindow(Control& control);
@@ -97,6 +103,7 @@ class Win32FormView : public FormView {
     Win32Platform& platform_;
     Form& form_;
     Twips twips_;
+    int dpi_ = 96;
     HWND window_ = nullptr;
     HMENU menuBar_ = nullptr;
     HWND toolTip_ = nullptr;

@@ -594,6 +594,37 @@ TEST_F(Scaling, NoControlRunsIntoAnotherOrOutOfItsPlace) {
         << dpi() << " DPI";
 }
 
+TEST_F(Scaling, AMoveToAScreenOfAnotherScalingLaysTheWindowOutAgain) {
+    frmWisplet->mnuOptions_Click();
+    int moved = dpi() >= 192 ? dpi() / 2 : dpi() * 3 / 2;
+    double twipsPerPixel = 1440.0 / moved;
+    RECT before{};
+    GetWindowRect(mainWindow(), &before);
+    RECT suggested{before.left + 40, before.top + 30, before.left + 50, before.top + 40};
+    SendMessageW(mainWindow(), WM_DPICHANGED, MAKEWPARAM(moved, moved),
+                 reinterpret_cast<LPARAM>(&suggested));
+
+    RECT after{};
+    GetWindowRect(mainWindow(), &after);
+    EXPECT_EQ(after.left, suggested.left);
+    EXPECT_EQ(after.top, suggested.top);
+    RECT client{};
+    GetClientRect(mainWindow(), &client);
+    EXPECT_GE(client.right, std::lround(2835 / twipsPerPixel));
+    EXPECT_NEAR(client.bottom, 2130 / twipsPerPixel, 1.0);
+    RECT edit{};
+    GetWindowRect(childWindow(L"Edit"), &edit);
+    MapWindowPoints(nullptr, mainWindow(), reinterpret_cast<POINT*>(&edit), 2);
+    EXPECT_EQ(edit.top, std::lround((-75 + 1215) / twipsPerPixel));
+    EXPECT_EQ(edit.bottom, std::lround((-75 + 1215 + 255) / twipsPerPixel));
+    LOGFONTW font{};
+    GetObjectW(
+        reinterpret_cast<HFONT>(SendMessageW(childWindow(L"Button", L"&Okay"), WM_GETFONT, 0, 0)),
+        sizeof(font), &font);
+    EXPECT_EQ(-font.lfHeight, MulDiv(8, moved, 72));
+    EXPECT_EQ(layoutFaults(mainWindow()), std::vector<std::string>{}) << moved << " DPI";
+}
+
 TEST(StackingOrder, ContainersComeAfterTheControlsTheyHold) {
     wisplet::FrmWisplet form;
     std::vector<platform::Control*> order = platform::win32::stackingOrder(form);
