@@ -445,7 +445,7 @@ class Scaling : public ProgramTest {
 
     static int iconWidth(std::int32_t handle) {
         ICONINFO info{};
-        if (!GetIconInfo(reinterpret_cast<HICON>(static_cast<std::intptr_t>(handle)), &info)) {
+        if (!GetIconInfo(platform::win32::fromParameter<HICON>(handle), &info)) {
             return 0;
         }
         BITMAP colour{};
@@ -577,7 +577,8 @@ TEST_F(Scaling, TextIsInTheTrueTypeFaceOfTheDialogFontAtTheScalingsSize) {
           FindWindowExW(about, nullptr, L"Static",
                         platform::win32::toWide(forms::build_info::SupportEmail).c_str())}) {
         LOGFONTW font{};
-        ASSERT_NE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
+        ASSERT_NE(GetObjectW(platform::win32::fromParameter<HFONT>(
+                                 SendMessageW(control, WM_GETFONT, 0, 0)),
                              sizeof(font), &font),
                   0);
         EXPECT_STREQ(font.lfFaceName, L"Microsoft Sans Serif");
@@ -618,9 +619,9 @@ TEST_F(Scaling, AMoveToAScreenOfAnotherScalingLaysTheWindowOutAgain) {
     EXPECT_EQ(edit.top, std::lround((-75 + 1215) / twipsPerPixel));
     EXPECT_EQ(edit.bottom, std::lround((-75 + 1215 + 255) / twipsPerPixel));
     LOGFONTW font{};
-    GetObjectW(
-        reinterpret_cast<HFONT>(SendMessageW(childWindow(L"Button", L"&Okay"), WM_GETFONT, 0, 0)),
-        sizeof(font), &font);
+    GetObjectW(platform::win32::fromParameter<HFONT>(
+                   SendMessageW(childWindow(L"Button", L"&Okay"), WM_GETFONT, 0, 0)),
+               sizeof(font), &font);
     EXPECT_EQ(-font.lfHeight, MulDiv(8, moved, 72));
     EXPECT_EQ(layoutFaults(mainWindow()), std::vector<std::string>{}) << moved << " DPI";
 }
