@@ -12,7 +12,8 @@
 #  - wake-ups while idle over two minutes, armed with a period of 1 and
 #    disarmed, counted as returns from poll calls that slept (strace), and
 #    as each thread's voluntary context switches;
-#  - the size of the Linux program and of wisplet.exe, for the record.
+#  - the size of the Linux program, for the record, and of wisplet.exe,
+#    against its goal of 400 KB.
 # It builds what it needs in build/bench (a release build) and runs the
 # programs on a private X display with its own session bus and tray host,
 # which it stops again. Nothing here asserts on time: it reports.
@@ -289,7 +290,9 @@ row "  as voluntary context switches" "${result[switches_disarmed]}" "/min" \
     "own: $(own "${result[switches_disarmed]}" "${result[switches_bare]}")" "" ""
 row "Size of the Linux program (release)" "${result[size_linux]}" bytes \
     "stripped, as installed" "${result[size_linux_stripped]}" "-" "for the record" ""
-row "Size of wisplet.exe" "${result[size_exe]}" bytes "" "" "-" "for the record" ""
+# wisplet.exe carries its runtime; the goal is 400 KB, as Windows counts them.
+row "Size of wisplet.exe" "${result[size_exe]}" bytes "" "" "-" "<= 409600 (400 KB)" \
+    "$(awk -v s="${result[size_exe]}" 'BEGIN { print (s + 0 > 0 && s <= 409600) ? "yes" : "NO" }')"
 
 echo
 {

@@ -3,7 +3,8 @@
 blue wisp) and the pointing-hand cursor of the About window's links.
 
 Writes, into the folder given (default: resources/ beside this script):
-  wisplet.ico        32 x 32, 16 colours (the program's own icon)
+  wisplet.ico        the program's own icon: the 32 x 32 16-colour design, and
+                     the picture in 32-bit colour from 16 x 16 to 256 x 256
   wisplet.png        32 x 32, the same picture with full colour and alpha
   hand.cur           32 x 32, two colours, hot spot at the fingertip (13, 9)
   hand.png           the same cursor with alpha
@@ -198,7 +199,8 @@ def and_mask(opaque_rows):
         bits = 0
         for opaque in row:
             bits = (bits << 1) | (0 if opaque else 1)
-        data = bits.to_bytes(len(row) // 8, "big")
+        width = (len(row) + 7) // 8
+        data = (bits << (width * 8 - len(row))).to_bytes(width, "big")
         out += data + b"\0" * ((4 - len(data) % 4) % 4)
     return out
 
@@ -222,6 +224,38 @@ def ico16(indexed):
     return struct.pack("<HHH", 0, 1, 1) + bitmap_entry(1, size, 1, 4, image) + image
 
 
+def bmp32(rows):
+    """One icon image: 32-bit colour with alpha, and the mask for old readers."""
+    size = len(rows)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    colour = b"".join(bytes((p[2], p[1], p[0], p[3])) for row in reversed(rows) for p in row)
+    return header + colour + and_mask([[p[3] >= 128 for p in row] for row in rows])
+
+
+# The sizes Windows asks for: small icons at 100 to 300 % scaling (16, 20,
+# 24, 32, 48), large ones and the views of Explorer (64, 256). The big ones
+# are stored as PNG, which Windows reads from Vista on.
+ICON_SIZES_BMP = (16, 20, 24, 32, 48)
+ICON_SIZES_PNG = (64, 256)
+
+
+def ico_multi(indexed):
+    """The program's icon: the 16-colour 32 x 32 design first, then the picture
+    in full colour at every size."""
+    images = [(32, 16, 4, ico16(indexed)[6 + 16:])]
+    for size in ICON_SIZES_BMP:
+        images.append((size, 0, 32, bmp32(render(size, icon_sample))))
+    for size in ICON_SIZES_PNG:
+        images.append((size, 0, 32, png(render(size, icon_sample))))
+    offset = 6 + 16 * len(images)
+    entries = b""
+    for size, colours, bits, image in images:
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits, len(image),
+                               offset)
+        offset += len(image)
+    return struct.pack("<HHH", 0, 1, len(images)) + entries + b"".join(i[3] for i in images)
+
+
 def cur2(outline, fill, size=32):
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 1, 0, 0, 0, 0, 2, 0)
     palette = struct.pack("<BBBB", 0, 0, 0, 0) + struct.pack("<BBBB", 255, 255, 255, 0)
@@ -242,7 +276,7 @@ def main():
     icon32 = render(32, icon_sample)
     indexed = quantised16(icon32)
     with open(os.path.join(out, "wisplet.ico"), "wb") as f:
-        f.write(ico16(indexed))
+        f.write(ico_multi(indexed))
     # The PNG shows what the 16-colour icon shows, so both look the same.
     with open(os.path.join(out, "wisplet.png"), "wb") as f:
         f.write(png([[PALETTE16[i] + (255,) if o else (0, 0, 0, 0) for i, o in row] for row in indexed]))

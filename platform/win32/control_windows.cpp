@@ -21,6 +21,16 @@ struct WindowKind {
     DWORD extendedStyle;
 };
 
+bool firstOfGroup(const Control& control) {
+    for (const auto& other : control.form().controls()) {
+        if (other->kind() == ControlKind::OptionButton &&
+            other->container() == control.container()) {
+            return other.get() == &control;
+        }
+    }
+    return true;
+}
+
 WindowKind windowKindOf(const Control& control) {
     const ControlSpec& spec = control.spec();
     switch (control.kind()) {
@@ -35,7 +45,12 @@ WindowKind windowKindOf(const Control& control) {
             return {L"SCROLLBAR", SBS_VERT, 0};
         case ControlKind::OptionButton:
             // Not an automatic radio button: the core decides which is set.
-            return {L"BUTTON", WS_TABSTOP | BS_RADIOBUTTON | BS_MULTILINE, 0};
+            // The options of a container are one group, which the first
+            // opens; every other control is a group of its own.
+            return {L"BUTTON",
+                    static_cast<DWORD>(BS_RADIOBUTTON | BS_MULTILINE |
+                                       (firstOfGroup(control) ? WS_GROUP | WS_TABSTOP : 0)),
+                    0};
         case ControlKind::Frame:
             return {L"BUTTON", BS_GROUPBOX, 0};
         case ControlKind::Label:
@@ -79,6 +94,7 @@ void Win32FormView::createControlWindows() {
             SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
+    widenForLabels();
 }
 
 HWND Win32FormView::createControlWindow(Control& control) {
@@ -88,6 +104,9 @@ HWND Win32FormView::createControlWindow(Control& control) {
     }
     const ControlSpec& spec = control.spec();
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
+    if (control.kind() != ControlKind::OptionButton) {
+        style |= WS_GROUP;
+    }
     if (!control.enabled()) {
         style |= WS_DISABLED;
     }
@@ -134,15 +153,14 @@ HFONT Win32FormView::fontFor(const ControlSpec& spec) {
     if (!spec.font) {
         return dialogFont_;
     }
-    HDC screenContext = GetDC(nullptr);
-    int dpiY = GetDeviceCaps(screenContext, LOGPIXELSY);
-    ReleaseDC(nullptr, screenContext);
     const FontSpec& font = *spec.font;
-    HFONT created =
-        CreateFontW(-static_cast<int>(std::lround(font.points * dpiY / 72.0)), 0, 0, 0, font.weight,
-                    FALSE, font.underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_DONTCARE, toWide(font.name).c_str());
+    // MS Sans Serif is a bitmap font: its TrueType twin has the same metrics
+    // and draws sharp, with ClearType, at every scaling.
+    std::wstring face = font.name == "MS Sans Serif" ? L"Microsoft Sans Serif" : toWide(font.name);
+    HFONT created = CreateFontW(-static_cast<int>(std::lround(font.points * dpi_ / 72.0)), 0, 0, 0,
+                                font.weight, FALSE, font.underline ? TRUE : FALSE, FALSE,
+                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
     if (created == nullptr) {
         return dialogFont_;
     }

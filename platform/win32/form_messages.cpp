@@ -27,6 +27,10 @@ LRESULT Win32FormView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             onVerticalScroll(wParam, lParam);
             return 0;
         case WM_TIMER:
+            if (wParam == Win32Shell::RetryTimerId) {
+                platform_.shell().retryRefusedIcons(window_);
+                return 0;
+            }
             if (auto* timer =
                     dynamic_cast<Timer*>(controlAt(static_cast<int>(wParam) - ControlIdBase))) {
                 timer->userTick();
@@ -57,6 +61,23 @@ LRESULT Win32FormView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
             break;
+        case WM_SIZE:
+            if (wParam == SIZE_MINIMIZED && form_.visible() &&
+                form_.windowState() != WindowState::Minimized) {
+                // Minimized from outside (another program, the shell's
+                // minimize-all): the same as the minimize box. Should the
+                // form refuse it, the sync puts the window back.
+                postWindowSync();
+                form_.userMinimize();
+                return 0;
+            }
+            break;
+        case WM_DPICHANGED:
+            onDpiChanged(LOWORD(wParam), *fromParameter<const RECT*>(lParam));
+            return 0;
+        case SyncWindowMessage:
+            syncWindow();
+            return 0;
         case WM_CLOSE:
             // The close box; or another program closing the hidden main
             // window, which must end the program as the close box would.

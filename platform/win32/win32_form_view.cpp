@@ -40,25 +40,23 @@ Win32FormView::Win32FormView(Win32Platform& platform, Form& form)
       controlWindows_(form.controls().size(), nullptr) {
     const FormLayout& layout = form.layout();
     HDC screenContext = GetDC(nullptr);
-    int dpiY = GetDeviceCaps(screenContext, LOGPIXELSY);
+    dpi_ = GetDeviceCaps(screenContext, LOGPIXELSY);
     ReleaseDC(nullptr, screenContext);
-    // The forms runtime's default font, which the layouts were made to fit.
-    dialogFont_ = CreateFontW(-MulDiv(8, dpiY, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    dialogFont_ = createDialogFont(dpi_);
 
     menuBar_ = createMenuBar();
-    DWORD style = formStyle(layout);
-    RECT frame{0, 0, twips_.toPixels(layout.clientWidth), twips_.toPixels(layout.clientHeight)};
-    AdjustWindowRectEx(&frame, style, menuBar_ != nullptr, 0);
+    RECT frame = outerRect(dpi_, formStyle(layout));
     // A real top-level window (never message-only), so that the shell's
     // broadcasts and other programs' messages reach it while it is hidden.
-    CreateWindowExW(0, MAKEINTATOM(platform_.windowClass()), toWide(layout.caption).c_str(), style,
-                    0, 0, frame.right - frame.left, frame.bottom - frame.top, nullptr, menuBar_,
-                    platform_.instance(), this);
+    CreateWindowExW(0, MAKEINTATOM(platform_.windowClass()), toWide(layout.caption).c_str(),
+                    formStyle(layout), 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                    nullptr, menuBar_, platform_.instance(), this);
     if (window_ == nullptr) {
         throw std::runtime_error("cannot create the window of " + form.name());
     }
+    // A program run as administrator must still hear a restarted Explorer,
+    // which runs with less rights.
+    ChangeWindowMessageFilterEx(window_, platform_.taskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
     HICON bigIcon = platform_.icon(layout.icon);
     if (bigIcon != nullptr) {
         SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
@@ -92,7 +90,10 @@ std::int32_t Win32FormView::windowHandle() const {
 }
 
 std::int32_t Win32FormView::iconHandle() const {
-    HICON icon = platform_.icon(form_.layout().icon);
+    // What the program hands the notification area: the icon at the small
+    // size of the current scaling, drawn for that size rather than scaled.
+    HICON icon =
+        platform_.icon(form_.layout().icon) != nullptr ? platform_.smallProgramIcon() : nullptr;
     return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(icon));
 }
 
@@ -101,8 +102,10 @@ FrameExtent Win32FormView::frameExtent() const {
     RECT client{};
     GetWindowRect(window_, &outer);
     GetClientRect(window_, &client);
+    // The width a widening for labels added counts with the frame.
+    int widened = (client.right - client.left) - twips_.toPixels(form_.layout().clientWidth);
     return FrameExtent{
-        twips_.fromPixels((outer.right - outer.left) - (client.right - client.left)),
+        twips_.fromPixels((outer.right - outer.left) - (client.right - client.left) + widened),
         twips_.fromPixels((outer.bottom - outer.top) - (client.bottom - client.top))};
 }
 
@@ -113,9 +116,10 @@ void Win32FormView::formChanged(Aspect aspect) {
             break;
         case Aspect::WindowState:
             // A hidden window takes its state when it is shown again.
-            if (form_.visible()) {
-                ShowWindow(window_, form_.windowState() == WindowState::Minimized ? SW_MINIMIZE
-                                                                                  : SW_RESTORE);
+            if (form_.visible() && form_.windowState() == WindowState::Minimized) {
+                postWindowSync();
+            } else if (form_.visible()) {
+                ShowWindow(window_, SW_RESTORE);
             }
             break;
         case Aspect::Position:
@@ -148,10 +152,39 @@ void Win32FormView::showVisible() {
         SetWindowLongPtrW(window_, GWLP_HWNDPARENT,
                           static_cast<LONG_PTR>(owner->view()->windowHandle()));
     }
-    bool minimized = form_.windowState() == WindowState::Minimized;
-    ShowWindow(window_, minimized ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL);
-    if (!minimized) {
-        focusActiveControl();
+    if (form_.windowState() == WindowState::Minimized) {
+        postWindowSync();
+        return;
+    }
+    ShowWindow(window_, SW_SHOWNORMAL);
+    focusActiveControl();
+}
+
+// Minimized means gone to the tray: the form's resize handling hides a
+// minimized form within the same event. So a minimized window is put on the
+// screen only once the event is over and the form still wants it shown
+// minimized; until then nothing is mapped, no taskbar button appears and no
+// minimize animation plays.
+void Win32FormView::postWindowSync() {
+    if (!syncPosted_) {
+        syncPosted_ = PostMessageW(window_, SyncWindowMessage, 0, 0) != FALSE;
+    }
+}
+
+void Win32FormView::syncWindow() {
+    syncPosted_ = false;
+    bool shown = IsWindowVisible(window_) != FALSE;
+    bool iconic = IsIconic(window_) != FALSE;
+    if (!form_.visible()) {
+        if (shown) {
+            ShowWindow(window_, SW_HIDE);
+        }
+    } else if (form_.windowState() == WindowState::Minimized) {
+        if (!shown || !iconic) {
+            ShowWindow(window_, shown ? SW_MINIMIZE : SW_SHOWMINNOACTIVE);
+        }
+    } else if (!shown || iconic) {
+        ShowWindow(window_, shown ? SW_RESTORE : SW_SHOWNORMAL);
     }
 }
 
@@ -193,6 +226,7 @@ void Win32FormView::controlChanged(Control& control, Aspect aspect) {
             if (const auto* label = dynamic_cast<const Label*>(&control)) {
                 SetWindowTextW(child, toWide(label->caption()).c_str());
                 sizeToCaption(*label);
+                widenForLabels();
             }
             break;
         case Aspect::Enabled:

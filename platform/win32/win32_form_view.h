@@ -53,6 +53,15 @@ class Win32FormView : public FormView {
     static constexpr int ControlIdBase = 100;
     static constexpr int MenuBarIdBase = 1000;
     static constexpr int PopupIdBase = 3000;
+    // Posted to the window to bring it in line with the form once the
+    // current event is over.
+    static constexpr UINT SyncWindowMessage = WM_APP + 1;
+
+    // Scaling (scaling.cpp): the fonts and the window's outer size at a DPI,
+    // and a new layout when the window moves to a screen of another DPI.
+    [[nodiscard]] static HFONT createDialogFont(int dpi);
+    [[nodiscard]] RECT outerRect(int dpi, DWORD style) const;
+    void onDpiChanged(int dpi, const RECT& suggested);
 
     // Creation (control_windows.cpp, menus.cpp).
     void createControlWindows();
@@ -60,12 +69,18 @@ class Win32FormView : public FormView {
     void addToolTip(HWND child, const std::string& text);
     HFONT fontFor(const ControlSpec& spec);
     void sizeToCaption(const Label& label);
+    // widen_for_labels.cpp
+    void widenForLabels();
+    [[nodiscard]] int roomRightOf(HWND label, const RECT& rect) const;
+    void openColumn(int x, int width);
     [[nodiscard]] RECT pixelRect(const Control& control) const;
     HMENU createMenuBar();
     void appendMenuItem(HMENU menu, MenuItem& item, int idBase, bool remember);
 
     // Showing the core's state.
     void showVisible();
+    void postWindowSync();
+    void syncWindow();
     void showText(TextBox& box);
     void showSelection(TextBox& box);
     void showScrollValue(const VScrollBar& bar);
@@ -80,6 +95,7 @@ class Win32FormView : public FormView {
     bool onSetCursor(WPARAM wParam, LPARAM lParam);
     void reportEdit(TextBox& box, HWND edit);
     void moveFocus(bool backwards);
+    bool moveInOptionGroup(bool backwards);
 
     [[nodiscard]] int indexOf(const Control& control) const;
     [[nodiscard]] Control* controlAt(int index) const;
@@ -90,6 +106,7 @@ class Win32FormView : public FormView {
     Win32Platform& platform_;
     Form& form_;
     Twips twips_;
+    int dpi_ = 96;
     HWND window_ = nullptr;
     HMENU menuBar_ = nullptr;
     HWND toolTip_ = nullptr;
@@ -101,6 +118,7 @@ class Win32FormView : public FormView {
     // Set while the view writes the core's text into an edit, whose change
     // notice must then not be reported back as the user's edit.
     bool showingCoreText_ = false;
+    bool syncPosted_ = false;
 };
 
 }  // namespace platform::win32

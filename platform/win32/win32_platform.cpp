@@ -1,6 +1,9 @@
 #include "platform/win32/win32_platform.h"
 
 #include <commctrl.h>
+#include <objbase.h>
+
+#include <utility>
 
 #include "platform/runtime_error.h"
 #include "platform/win32/program_folder.h"
@@ -17,7 +20,12 @@ constexpr const wchar_t* FormWindowClass = L"WispletForm";
 
 }  // namespace
 
-Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {
+Win32Platform::Win32Platform(HINSTANCE instance, std::wstring settingsBase)
+    : instance_(instance), settings_(HKEY_CURRENT_USER, std::move(settingsBase)) {
+    // The shell's verbs may be carried out by COM handlers (a mail program
+    // for mailto:), which need COM on this thread.
+    comInitialized_ =
+        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                   ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -50,6 +58,9 @@ Win32Platform::~Win32Platform() {
     }
     if (smallProgramIcon_ != nullptr) {
         DestroyIcon(smallProgramIcon_);
+    }
+    if (comInitialized_) {
+        CoUninitialize();
     }
 }
 

@@ -18,7 +18,9 @@ class Win32FormView;
 
 class Win32Platform : public Binding {
   public:
-    explicit Win32Platform(HINSTANCE instance);
+    // The settings live under HKEY_CURRENT_USER\<settingsBase>; tests give
+    // a key of their own.
+    explicit Win32Platform(HINSTANCE instance, std::wstring settingsBase = L"Software");
     ~Win32Platform() override;
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
@@ -59,6 +61,7 @@ class Win32Platform : public Binding {
     HICON smallProgramIcon_ = nullptr;
     HCURSOR handCursor_ = nullptr;
     UINT taskbarCreated_ = 0;
+    bool comInitialized_ = false;
     RegistrySettingsStore settings_;
     Win32Shell shell_;
 };

@@ -50,9 +50,13 @@ std::int32_t Win32Shell::notifyIcon(std::uint32_t message, std::span<std::uint8_
         registered_[id] = handed;
     } else if (message == NIM_DELETE) {
         registered_.erase(id);
+        refused_.erase(id);
     }
     BOOL result = callNotifyIcon(message, handed);
     std::memcpy(record.data(), handed.data(), handed.size());
+    if (message == NIM_ADD && result == FALSE) {
+        retryLater(id);
+    }
     return result;
 }
 
@@ -60,8 +64,41 @@ void Win32Shell::registerIconsAgain(HWND window) {
     for (auto& [id, record] : registered_) {
         if (id.first == static_cast<std::uint32_t>(handleOf(window))) {
             NotifyIconRecord handed = record;
-            callNotifyIcon(NIM_ADD, handed);
+            if (callNotifyIcon(NIM_ADD, handed) == FALSE) {
+                retryLater(id);
+            }
         }
+    }
+}
+
+void Win32Shell::retryLater(const IconId& id) {
+    refused_[id] = RetryTries;
+    SetTimer(windowFromHandle(static_cast<std::int32_t>(id.first)), RetryTimerId, RetryInterval,
+             nullptr);
+}
+
+void Win32Shell::retryRefusedIcons(HWND window) {
+    bool waiting = false;
+    for (auto refused = refused_.begin(); refused != refused_.end();) {
+        auto& [id, triesLeft] = *refused;
+        if (id.first != static_cast<std::uint32_t>(handleOf(window))) {
+            ++refused;
+            continue;
+        }
+        // A shell that timed out may have taken the icon all the same: then
+        // it answers a modification.
+        NotifyIconRecord modified = registered_.at(id);
+        NotifyIconRecord added = modified;
+        if (callNotifyIcon(NIM_MODIFY, modified) != FALSE ||
+            callNotifyIcon(NIM_ADD, added) != FALSE || --triesLeft <= 0) {
+            refused = refused_.erase(refused);
+        } else {
+            waiting = true;
+            ++refused;
+        }
+    }
+    if (!waiting) {
+        KillTimer(window, RetryTimerId);
     }
 }
 

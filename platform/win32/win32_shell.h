@@ -26,14 +26,28 @@ class Win32Shell : public Shell {
     // Adds again the icons of this window that are registered now.
     void registerIconsAgain(HWND window);
 
+    // An icon the shell refuses (Explorer not ready yet at logon, or just
+    // restarted) is offered again on a timer of its window, every two
+    // seconds for a minute, until the shell holds it.
+    static constexpr UINT_PTR RetryTimerId = 1;
+    static constexpr UINT RetryInterval = 2000;
+    static constexpr int RetryTries = 30;
+    // The window's retry timer has elapsed.
+    void retryRefusedIcons(HWND window);
+
     // Sees every record exactly as it is handed to Shell_NotifyIconA.
     std::function<void(std::uint32_t message, const NotifyIconRecord& handed)> notifyIconObserver;
 
   private:
     BOOL callNotifyIcon(std::uint32_t message, NotifyIconRecord& record);
 
+    using IconId = std::pair<std::uint32_t, std::uint32_t>;
+    void retryLater(const IconId& id);
+
     // Registered icons by window and identifier.
-    std::map<std::pair<std::uint32_t, std::uint32_t>, NotifyIconRecord> registered_;
+    std::map<IconId, NotifyIconRecord> registered_;
+    // Registered icons the shell refused, with the tries left.
+    std::map<IconId, int> refused_;
 };
 
 // The window handle behind the program's 32-bit handle number.

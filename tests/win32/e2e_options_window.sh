@@ -4,13 +4,15 @@
 # OK keeps the choice and stores it, Cancel brings it back, the minimize box sends
 # the window back to the tray, Enter and Esc answer OK and Cancel, and the
 # File menu's Exit writes what the window holds.
+# Start-up maps no window at all, a minimize from another program sends the
+# window to the tray as the minimize box does, and the keyboard goes round
+# the window as the dialog manager's does.
 # Usage: e2e_options_window.sh PREFIX WISPLET_EXE PROBE_EXE README
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/wine_session.sh"
 start_session "$1" tray
 install_program "$2" "$3" "$4"
-start_wisplet
 every='Every:              minute(s)'
 double='Only on Double Click of System Tray icon '
 
@@ -30,8 +32,17 @@ expect_checked() {
   [ "$(probe checked Wisplet "$1")" = 1 ] || fail "'$1' is not chosen"
 }
 
+echo "no window of the program is mapped from its start until a second after the icon docks"
+start_map_watch
+start_wisplet
+sleep 1
+[ -z "$(mapped_program_windows)" ] || fail "mapped at start: $(mapped_program_windows)"
+
 echo "the window opens from the tray menu, in front"
 open_options
+# The watch sees the program's windows once they are shown.
+wait_for "the watch to see the window" eval '[ -n "$(mapped_program_windows)" ]'
+stop_map_watch
 window_is Wisplet foreground=1 || fail "the options window is not in front"
 
 echo "the minutes box takes digits only; Up and the spinner step the number"
@@ -71,6 +82,39 @@ echo "the minimize box sends the window to the tray"
 # shellcheck disable=SC2046
 click_at $(probe minimize-box Wisplet)
 wait_for "the window to hide" window_is Wisplet visible=0
+
+echo "a minimize from another program sends the window to the tray, and Options opens it again"
+open_options
+probe minimize Wisplet
+wait_for "the window to hide" window_is Wisplet visible=0
+open_options
+
+echo "Tab goes round in the layout's order, the options one stop, selecting the minutes on the way in"
+expect_focus() {
+  local focus
+  focus="$(probe focus Wisplet)"
+  [ "$focus" = "$1" ] || fail "the focus is on '$focus', expected '$1'"
+}
+click_control Wisplet "$double"
+wait_for "the option to take the focus" expect_focus "Button|$double|0-0"
+for stop in "Edit|6|0-1" "Button|&Okay|0-0" "Button|&Cancel|0-0" "Button|$double|0-0"; do
+  xdotool key Tab
+  wait_for "Tab to $stop" expect_focus "$stop"
+done
+xdotool key shift+Tab
+wait_for "Shift+Tab back to Cancel" expect_focus "Button|&Cancel|0-0"
+xdotool key Tab
+
+echo "arrows move the choice within the options, round"
+xdotool key Down
+wait_for "Down to choose the timed mode" expect_checked "$every"
+expect_focus "Button|$every|0-0"
+xdotool key Down
+wait_for "Down to come round" expect_checked "$double"
+xdotool key Up
+wait_for "Up to choose the timed mode" expect_checked "$every"
+xdotool key Escape
+wait_for "Esc to close the window" window_is Wisplet visible=0
 
 echo "Enter answers OK and Esc answers Cancel"
 open_options

@@ -6,6 +6,8 @@
 session_dir="$(mktemp -d)"
 xvfb_pid=""
 trayer_pid=""
+map_watch_pid=""
+xev_pid=""
 
 wine_environment() {
   export WINEPREFIX="$1"
@@ -31,7 +33,7 @@ stop_session() {
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
   fi
-  for pid in $trayer_pid $xvfb_pid; do
+  for pid in $xev_pid $map_watch_pid $trayer_pid $xvfb_pid; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -146,6 +148,48 @@ start_wisplet() {
   (cd "$WINEPREFIX/drive_c/Wisplet" && exec wine 'C:\Wisplet\wisplet.exe') &
   wisplet_pid=$!
   wait_for "the tray icon" docked_icon >/dev/null
+}
+
+# Watches the display for top-level windows being mapped, from now until
+# stop_map_watch, and writes the class of each as it is mapped to
+# $session_dir/maps. The X server reports every map, however brief.
+start_map_watch() {
+  : >"$session_dir/maps"
+  mkfifo "$session_dir/xev.fifo"
+  stdbuf -oL xev -root -event substructure >"$session_dir/xev.fifo" 2>/dev/null &
+  xev_pid=$!
+  (
+    mapped=0
+    while read -r line; do
+      case "$line" in
+        MapNotify*) mapped=1 ;;
+        event*)
+          if [ "$mapped" = 1 ]; then
+            id="$(sed -nE 's/.* window (0x[0-9a-f]+),.*/\1/p' <<<"$line")"
+            echo "$id $(xprop -id "$id" WM_CLASS 2>/dev/null || echo gone)" >>"$session_dir/maps"
+          fi
+          mapped=0
+          ;;
+      esac
+    done
+  ) <"$session_dir/xev.fifo" &
+  map_watch_pid=$!
+  # Time for xev to select its events before anything is started.
+  sleep 0.5
+}
+
+stop_map_watch() {
+  for pid in $xev_pid $map_watch_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  xev_pid=""
+  map_watch_pid=""
+}
+
+# Windows of the program that were mapped while the watch ran.
+mapped_program_windows() {
+  grep -i '"wisplet.exe"' "$session_dir/maps" || true
 }
 
 wisplet_running() {

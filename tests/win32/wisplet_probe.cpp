@@ -142,6 +142,7 @@ int usage() {
         stderr,
         "usage: wisplet_probe window TITLE | control TITLE TEXT | checked TITLE TEXT |\n"
         "       text TITLE CLASS | minimize-box TITLE | menu-bar TITLE | close TITLE |\n"
+        "       minimize TITLE | focus TITLE |\n"
         "       close-any TEXT | end-session TITLE | taskbar-created | drop-icon | windows |\n"
         "       tooltips\n");
     return 2;
@@ -202,6 +203,33 @@ int main(int argc, char** argv) {
     }
     if (command == "close") {
         return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    }
+    if (command == "minimize") {
+        // As another program or the shell minimizes a window, without its
+        // system menu.
+        ShowWindow(window, SW_MINIMIZE);
+        return 0;
+    }
+    if (command == "focus") {
+        // The control with the keyboard focus: its text, else its class,
+        // then its selection.
+        GUITHREADINFO info{};
+        info.cbSize = sizeof(info);
+        if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ||
+            info.hwndFocus == nullptr) {
+            std::printf("none\n");
+            return 1;
+        }
+        std::wstring text = textOf(info.hwndFocus);
+        DWORD_PTR selection = 0;
+        if (classOf(info.hwndFocus) == L"Edit") {
+            SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 2000,
+                                &selection);
+        }
+        std::printf("%s|%s|%u-%u\n", utf8(classOf(info.hwndFocus)).c_str(), utf8(text).c_str(),
+                    static_cast<unsigned>(LOWORD(selection)),
+                    static_cast<unsigned>(HIWORD(selection)));
+        return 0;
     }
     if (command == "end-session") {
         DWORD_PTR answer = 0;
