@@ -128,10 +128,13 @@ void Form::Show(ShowStyle style, Form* owner) {
 
 namespace {
 
+// Labels, frames, pictures and timers take no focus; nor does a scroll bar,
+// which here is a spinner worked from its box with the arrow keys, as the
+// desktops' own spinners are.
 bool takesFocus(const Control& control) {
     const ControlKind kind = control.kind();
     return (kind == ControlKind::CommandButton || kind == ControlKind::TextBox ||
-            kind == ControlKind::OptionButton || kind == ControlKind::VScrollBar) &&
+            kind == ControlKind::OptionButton) &&
            control.enabled() && control.spec().tabIndex >= 0;
 }
 

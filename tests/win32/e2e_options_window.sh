@@ -126,6 +126,19 @@ click_control Wisplet Edit
 xdotool key Escape
 wait_for "Esc to close the window" window_is Wisplet visible=0
 
+echo "Enter on the focused Cancel is Cancel, not OK"
+open_options
+click_control Wisplet "$double"
+wait_for "the click-only mode" expect_checked "$double"
+xdotool key Tab Tab Tab
+wait_for "Tab to Cancel" expect_focus "Button|&Cancel|0-0"
+xdotool key Return
+wait_for "Enter to close the window" window_is Wisplet visible=0
+open_options
+expect_checked "$every"
+click_control Wisplet '&Cancel'
+wait_for "the window to hide" window_is Wisplet visible=0
+
 echo "the File menu's Exit ends the program and writes the window's values"
 open_options
 click_control Wisplet "$every"
