@@ -117,9 +117,20 @@ idle_home() {  # label, settings text
     fi
 }
 
+# Each idle program gets a session bus of its own: on a shared one the later
+# starts would hand over to the first and end, as a second start should.
+own_bus() {
+    local output
+    output=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+    own_bus_address=$(sed -n 1p <<<"$output")
+    desktop_pids+=("$(sed -n 2p <<<"$output")")
+}
+
 start_idle() {  # label, program, settings text
     idle_home "$1" "$3"
-    XDG_CONFIG_HOME="$work/idle-$1/config" XDG_DATA_HOME="$work/idle-$1/data" \
+    own_bus
+    DBUS_SESSION_BUS_ADDRESS="$own_bus_address" \
+        XDG_CONFIG_HOME="$work/idle-$1/config" XDG_DATA_HOME="$work/idle-$1/data" \
         "$2" >"$work/idle-$1.log" 2>&1 &
     desktop_pids+=($!)
     idle_pid[$1]=$!
@@ -133,7 +144,9 @@ start_idle() {  # label, program, settings text
 start_traced() {  # label, program, settings text
     local tracer
     idle_home "$1-traced" "$3"
-    XDG_CONFIG_HOME="$work/idle-$1-traced/config" XDG_DATA_HOME="$work/idle-$1-traced/data" \
+    own_bus
+    DBUS_SESSION_BUS_ADDRESS="$own_bus_address" \
+        XDG_CONFIG_HOME="$work/idle-$1-traced/config" XDG_DATA_HOME="$work/idle-$1-traced/data" \
         strace -f -qq -ttt -T -e trace=poll,ppoll -o "$work/$1.polls" \
         "$2" >"$work/idle-$1-traced.log" 2>&1 &
     tracer=$!
