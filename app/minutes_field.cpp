@@ -1,6 +1,7 @@
 // The minutes box and its spinner: digits only, arrow keys that step, and two
 // change handlers that keep text and spinner in step.
 #include <algorithm>
+#include <cmath>
 
 #include "app/frm_wisplet.h"
 #include "platform/conversions.h"
@@ -53,8 +54,9 @@ void FrmWisplet::txtDocs_KeyDown(std::int16_t& KeyCode, std::int16_t /*Shift*/) 
     } catch (const platform::RuntimeError&) {
         return;  // no number to step: leave text and spinner as they are
     }
-    value += KeyCode == KeyUp ? 1 : -1;
-    // The arrows stay within the spinner's range and the box's two characters.
+    // To the next whole number up or down, so that a pasted ".5" steps to a
+    // period too; and within the spinner's range and the box's two characters.
+    value = KeyCode == KeyUp ? std::floor(value) + 1 : std::ceil(value) - 1;
     txtDocs.setText(platform::CStr(std::clamp(value, 1.0, 99.0)));
 }
 

@@ -1,17 +1,17 @@
 #include "app/minutes_text.h"
 
-#include <algorithm>
-#include <cctype>
+#include <charconv>
 
 namespace wisplet {
 
 bool IsValidMinutes(const std::string& text) {
-    if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c)) != 0;
-        })) {
+    // ASCII digits only: from_chars reads no sign, no blank and no locale.
+    if (text.empty() || text.size() > 2 || text.front() < '0' || text.front() > '9') {
         return false;
     }
-    return std::stoi(text) >= 1;
+    int minutes = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), minutes);
+    return error == std::errc() && end == text.data() + text.size() && minutes >= 1;
 }
 
 }  // namespace wisplet

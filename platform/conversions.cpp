@@ -1,17 +1,28 @@
 #include "platform/conversions.h"
 
+#include <algorithm>
 #include <array>
-#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
+#include <system_error>
 
 #include "platform/runtime_error.h"
 
 namespace platform {
 
 namespace {
+
+// Every test of a character here is ASCII only: the user's locale (a German
+// decimal comma, a Turkish dotless i) never changes what a text means.
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -34,10 +45,10 @@ std::optional<double> parseRadix(std::string_view digits, int radix) {
     double value = 0;
     for (char c : digits) {
         int digit = 0;
-        if (c >= '0' && c <= '9') {
+        if (isDigit(c)) {
             digit = c - '0';
-        } else if (radix == 16 && std::isxdigit(static_cast<unsigned char>(c)) != 0) {
-            digit = std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
+        } else if (radix == 16 && upperAscii(c) >= 'A' && upperAscii(c) <= 'F') {
+            digit = upperAscii(c) - 'A' + 10;
         } else {
             return std::nullopt;
         }
@@ -49,12 +60,68 @@ std::optional<double> parseRadix(std::string_view digits, int radix) {
     return value;
 }
 
+// Whether a decimal text out of a double's range is too small rather than too
+// large: the place of its first significant digit, plus its exponent, lies
+// below the units.
+bool underflows(std::string_view text) {
+    long place = 0;  // of the first significant digit, 0 for the units
+    bool found = false;
+    long wholeDigits = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i, ++wholeDigits) {
+        if (!found && text[i] != '0') {
+            found = true;
+            place = wholeDigits;  // counted from the left for now
+        }
+    }
+    if (found) {
+        place = wholeDigits - 1 - place;
+    }
+    if (i < text.size() && text[i] == '.') {
+        for (long decimals = 1; ++i < text.size() && isDigit(text[i]); ++decimals) {
+            if (!found && text[i] != '0') {
+                found = true;
+                place = -decimals;
+            }
+        }
+    }
+    long exponent = 0;
+    if (i < text.size()) {  // the exponent, e or E and an optional sign
+        const bool negative = text[i + 1] == '-';
+        for (i += negative || text[i + 1] == '+' ? 2 : 1; i < text.size(); ++i) {
+            exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    return place + exponent < 0;
+}
+
+// The value of a decimal text already checked for its form. A number too
+// small for a double is 0, one too large is no number.
+std::optional<double> readDecimal(std::string_view text) {
+    const bool negative = text.front() == '-';
+    if (text.front() == '+' || negative) {
+        text.remove_prefix(1);  // from_chars takes a minus sign only
+    }
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (!underflows(text)) {
+            return std::nullopt;
+        }
+        value = 0;
+    } else if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
 // Decimal: [sign] digits [. digits] [E [sign] digits], at least one digit.
 std::optional<double> parseDecimal(std::string_view text) {
     std::size_t i = 0;
     auto digitsAt = [&](std::size_t from) {
         std::size_t n = from;
-        while (n < text.size() && std::isdigit(static_cast<unsigned char>(text[n])) != 0) {
+        while (n < text.size() && isDigit(text[n])) {
             ++n;
         }
         return n - from;
@@ -87,18 +154,13 @@ std::optional<double> parseDecimal(std::string_view text) {
     if (i != text.size()) {
         return std::nullopt;
     }
-    std::string copy(text);
-    double value = std::strtod(copy.c_str(), nullptr);
-    if (!std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    return readDecimal(text);
 }
 
 std::optional<double> parseNumber(std::string_view text) {
     text = trimBlanks(text);
     if (text.size() > 2 && text[0] == '&') {
-        char prefix = static_cast<char>(std::toupper(static_cast<unsigned char>(text[1])));
+        char prefix = upperAscii(text[1]);
         if (prefix == 'H') {
             return parseRadix(text.substr(2), 16);
         }
@@ -137,8 +199,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
+        if (upperAscii(a[i]) != upperAscii(b[i])) {
             return false;
         }
     }
@@ -182,9 +243,16 @@ std::string CStr(double value) {
     if (value == std::trunc(value) && std::fabs(value) < 1e15) {
         return std::to_string(static_cast<long long>(value));
     }
+    // As "%.15G" writes it in the C locale: 15 significant digits, a point,
+    // a capital E.
     std::array<char, 40> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.15G", value);
-    return buffer.data();
+    auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                 std::chars_format::general, 15);
+    std::string text(buffer.data(), written.ptr);
+    for (char& c : text) {
+        c = upperAscii(c);
+    }
+    return text;
 }
 
 std::uint8_t CByte(std::int16_t value) {
@@ -205,9 +273,7 @@ std::string Chr(std::int16_t code) {
 std::string UCase(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+        c = upperAscii(c);
     }
     return result;
 }

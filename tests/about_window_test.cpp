@@ -34,10 +34,12 @@ TEST_F(AboutWindow, OpensModalCentredOnTheOptionsWindow) {
     EXPECT_FALSE(owner.mnuOptions.enabled());
     trayClick(LeftUp);
     EXPECT_EQ(clears(), 1);
-    // No close box, and Esc is no cancel button here.
+    // No close box, and neither button answers Esc (sent to About itself:
+    // its blocked owner would take no key at all).
     driver().pressClose(about);
-    driver().pressKey(owner.txtDocs, platform::headless::VK_ESCAPE);
+    driver().pressKey(about, platform::headless::VK_ESCAPE);
     EXPECT_TRUE(about.visible());
+    EXPECT_TRUE(platform().shell().executeCalls().empty());
 }
 
 TEST_F(AboutWindow, ReadMeAndLinksOpenThroughTheShellAndLeaveTheWindowOpen) {

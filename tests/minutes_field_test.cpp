@@ -142,6 +142,16 @@ TEST_F(MinutesField, ArrowKeysStepWithinOneToNinetyNine) {
         EXPECT_EQ(box().text(), text);
         EXPECT_EQ(spinner().value(), value < 0 ? spinnerBefore : value);
     }
+    // A pasted number that is no whole one, over a spinner at 1 (which the
+    // text's 1 would not move): the arrows leave a whole number, never "1.".
+    for (std::int16_t key : {VK_UP, VK_DOWN}) {
+        SCOPED_TRACE("\".5\" key " + std::to_string(key));
+        setUp("1");
+        setUp(".5");
+        ASSERT_EQ(spinner().value(), 1);
+        driver().pressKey(box(), key);
+        EXPECT_EQ(box().text(), "1");
+    }
     EXPECT_TRUE(platform().errors().empty());
 }
 

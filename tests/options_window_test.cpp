@@ -1,10 +1,13 @@
 // The options window's states: in the tray, open, open with About showing.
+#include <functional>
+
 #include "platform/utf8_text.h"
 #include "support/wisplet_fixture.h"
 
 namespace wisplet::testing {
 namespace {
 
+using platform::InstanceRequest;
 using platform::WindowState;
 using platform::headless::VK_ESCAPE;
 using platform::headless::VK_RETURN;
@@ -133,6 +136,50 @@ TEST_F(OptionsWindow, OpeningBringsItToTheForegroundWithTheValuesItHeld) {
     driver().pick(form.mnuOptions);
     EXPECT_TRUE(form.visible());
     EXPECT_FALSE(form.mnuOptions.enabled());
+}
+
+// Opening asks the desktop for the foreground and for nothing else (the tray
+// icon stays as registered); a greyed Options item asks for nothing at all.
+TEST_F(OptionsWindow, OpeningAsksOnlyForTheForegroundAndAGreyedItemNothing) {
+    struct OpenCase {
+        std::string name;
+        bool windowOpen;
+        std::function<void(FrmWisplet&)> pickOptions;
+        std::vector<std::string> asked;
+    };
+    const std::vector<std::string> foreground = {"SetForegroundWindow"};
+    const std::vector<OpenCase> cases = {
+        {"Options in the tray menu", false,
+         [&](FrmWisplet& form) { ASSERT_TRUE(driver().pickFromPopup(form.mnuOptions)); },
+         foreground},
+        {"a second start", false,
+         [&](FrmWisplet&) { ASSERT_EQ(driver().startAgain(InstanceRequest::ShowOptions), 0); },
+         foreground},
+        {"greyed Options in the tray menu",
+         true,
+         [&](FrmWisplet& form) { driver().pickFromPopup(form.mnuOptions); },
+         {}},
+        {"greyed Options in the File menu",
+         true,
+         [&](FrmWisplet& form) { driver().pick(form.mnuOptions); },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newDesktop(false);
+        FrmWisplet& form = start();
+        if (c.windowOpen) {
+            openOptions();
+        }
+        trayClick(RightUp);  // the tray menu, as the user opens it
+        const std::size_t mark = platform().journal().mark();
+        c.pickOptions(form);
+        EXPECT_EQ(platform().journal().since(mark), c.asked);
+        EXPECT_EQ(platform().shell().foregroundCalls().back(), form.hWnd());
+        EXPECT_TRUE(form.visible());
+        EXPECT_EQ(form.windowState(), WindowState::Normal);
+        EXPECT_FALSE(form.mnuOptions.enabled());
+    }
 }
 
 TEST_F(OptionsWindow, OkMakesWhatItConfirmsLastingAndCancelBringsItBack) {

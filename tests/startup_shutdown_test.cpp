@@ -1,4 +1,5 @@
 // Start-up from what the store holds, and the shut-down that writes it back.
+#include <functional>
 #include <map>
 
 #include "support/wisplet_fixture.h"
@@ -114,7 +115,74 @@ TEST_F(StartUp, CentresTheWindowHalvingTowardZero) {
     EXPECT_EQ(frmWisplet->top(), (1500 - 2880) / 2);
 }
 
+TEST_F(StartUp, ReadsThenArmsAndRegistersTheTrayIconLast) {
+    const std::vector<std::string> reads = {"read txtDocs", "read optDMinutes", "read optDDouble"};
+    for (bool timed : {false, true}) {
+        SCOPED_TRACE(timed ? "timed mode stored" : "nothing stored");
+        newDesktop(false);
+        if (timed) {
+            seed("optDDouble", "False");
+        }
+        start();
+        std::vector<std::string> expected = reads;
+        if (timed) {
+            expected.emplace_back("timer on tmrDocs");
+        }
+        expected.emplace_back("NIM_ADD");
+        EXPECT_EQ(platform().journal().since(0), expected);
+    }
+}
+
 class ShutDown : public WispletTest {};
+
+// Whatever unloads the main form: the timer stops before the settings are
+// written, every setting is written even when the store holds it already,
+// and the tray icon goes before the program ends.
+TEST_F(ShutDown, EveryCauseOfUnloadKeepsTheOrder) {
+    struct Cause {
+        std::string name;
+        bool windowOpen;
+        bool trayMenuOpen;
+        std::function<void(FrmWisplet&)> unload;
+    };
+    const std::vector<Cause> causes = {
+        {"Exit in the tray menu", false, true,
+         [&](FrmWisplet& form) { ASSERT_TRUE(driver().pickFromPopup(form.mnuExit)); }},
+        {"Exit in the tray menu, window open", true, true,
+         [&](FrmWisplet& form) { ASSERT_TRUE(driver().pickFromPopup(form.mnuExit)); }},
+        {"Exit in the File menu", true, false,
+         [&](FrmWisplet& form) { driver().pick(form.mnuExit); }},
+        {"the close box", true, false, [&](FrmWisplet& form) { driver().pressClose(form); }},
+        {"the session ends", false, false, [&](FrmWisplet&) { driver().endSession(); }},
+        {"another program asks it to end", true, false, [&](FrmWisplet&) { driver().askToEnd(); }},
+    };
+    const std::vector<std::string> expected = {
+        "timer off tmrDocs",
+        "write txtDocs 5",
+        "write optDMinutes True",
+        "write optDDouble False",
+        "NIM_DELETE",
+        "settings lasting",
+        "end",
+    };
+    for (const auto& cause : causes) {
+        SCOPED_TRACE(cause.name);
+        newDesktop(false);
+        seed("txtDocs", "5");
+        seed("optDMinutes", "True");
+        seed("optDDouble", "False");
+        FrmWisplet& form = start();
+        if (cause.windowOpen) {
+            openOptions();
+        }
+        if (cause.trayMenuOpen) {
+            trayClick(RightUp);
+        }
+        const std::size_t mark = platform().journal().mark();
+        cause.unload(form);
+        EXPECT_EQ(platform().journal().since(mark), expected);
+    }
+}
 
 TEST_F(ShutDown, UnloadWritesWhatTheControlsHoldAndStopsTheTimer) {
     seed("txtDocs", "5");

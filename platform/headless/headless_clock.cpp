@@ -9,11 +9,14 @@ namespace platform::headless {
 void HeadlessClock::start(Timer& timer) {
     if (timer.interval() > 0) {
         due_[&timer] = now_ + Milliseconds(timer.interval());
+        journal_.note("timer on " + timer.name());
     }
 }
 
 void HeadlessClock::stop(Timer& timer) {
-    due_.erase(&timer);
+    if (due_.erase(&timer) == 1) {
+        journal_.note("timer off " + timer.name());
+    }
 }
 
 bool HeadlessClock::running(const Timer& timer) const {

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <map>
 
+#include "platform/headless/headless_journal.h"
+
 namespace platform {
 class Timer;
 }
@@ -14,6 +16,8 @@ class HeadlessClock {
   public:
     using Milliseconds = std::chrono::milliseconds;
 
+    explicit HeadlessClock(HeadlessJournal& journal) : journal_(journal) {}
+
     [[nodiscard]] Milliseconds now() const { return now_; }
     // Starts the timer's interval afresh from now, or stops it.
     void start(Timer& timer);
@@ -23,6 +27,7 @@ class HeadlessClock {
     void advance(Milliseconds span);
 
   private:
+    HeadlessJournal& journal_;
     Milliseconds now_{0};
     std::map<Timer*, Milliseconds> due_;
 };

@@ -34,6 +34,23 @@ std::vector<Character> split(std::string_view text) {
     return result;
 }
 
+// A character code as UTF-8.
+std::string utf8Of(std::int16_t code) {
+    auto value = static_cast<std::uint32_t>(static_cast<std::uint16_t>(code));
+    std::string bytes;
+    if (value < 0x80) {
+        bytes.push_back(static_cast<char>(value));
+    } else if (value < 0x800) {
+        bytes.push_back(static_cast<char>(0xC0U | (value >> 6U)));
+        bytes.push_back(static_cast<char>(0x80U | (value & 0x3FU)));
+    } else {
+        bytes.push_back(static_cast<char>(0xE0U | (value >> 12U)));
+        bytes.push_back(static_cast<char>(0x80U | ((value >> 6U) & 0x3FU)));
+        bytes.push_back(static_cast<char>(0x80U | (value & 0x3FU)));
+    }
+    return bytes;
+}
+
 // The key that types a character on a US keyboard, as key-down reports it.
 std::int16_t virtualKeyOf(std::int16_t code) {
     if (code >= 'a' && code <= 'z') {
@@ -108,8 +125,10 @@ void HeadlessDriver::focus(Control& control) {
 void HeadlessDriver::type(TextBox& box, std::string_view characters) {
     for (const Character& character : split(characters)) {
         box.userKeyDown(virtualKeyOf(character.code), 0);
-        if (box.userKeyPress(character.code) != 0) {
-            editText(box, character.bytes);
+        // The edit control enters the character the key-press handler left.
+        const std::int16_t left = box.userKeyPress(character.code);
+        if (left != 0) {
+            editText(box, left == character.code ? character.bytes : utf8Of(left));
         }
     }
 }
@@ -214,10 +233,17 @@ void HeadlessDriver::pressClose(Form& form) {
     form.userClose();
 }
 
-void HeadlessDriver::postTrayCallback(std::int32_t window, std::uint32_t callbackMessage,
-                                      std::uint32_t mouseMessage) {
-    if (Form* form = platform_.formByHandle(window)) {
-        form->trayCallback(callbackMessage, 1, static_cast<std::intptr_t>(mouseMessage));
+void HeadlessDriver::clickTrayIcon(std::uint32_t mouseMessage) {
+    const auto& icons = platform_.shell().trayIcons();
+    if (icons.empty()) {
+        return;
+    }
+    const TrayIcon icon = icons.begin()->second;
+    if ((icon.flags & NIF_MESSAGE) == 0) {
+        return;  // registered without a callback: the shell sends nothing
+    }
+    if (Form* form = platform_.formByHandle(icon.window)) {
+        form->trayCallback(icon.callbackMessage, icon.id, static_cast<std::intptr_t>(mouseMessage));
     }
 }
 
@@ -226,12 +252,20 @@ void HeadlessDriver::moveMouse(Form& form, int xPixels, int yPixels) {
 }
 
 void HeadlessDriver::endSession() {
+    unloadAll(vbAppWindows);
+}
+
+void HeadlessDriver::askToEnd() {
+    unloadAll(vbAppTaskManager);
+}
+
+void HeadlessDriver::unloadAll(std::int16_t unloadMode) {
     // Owned windows first, as the session closes them; a copy, since each
     // unload changes the list.
     auto forms = platform_.loadedForms();
     std::reverse(forms.begin(), forms.end());
     for (const auto& form : forms) {
-        form->systemUnload(vbAppWindows);
+        form->systemUnload(unloadMode);
     }
 }
 

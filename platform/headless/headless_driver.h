@@ -76,15 +76,19 @@ class HeadlessDriver {
     void pressClose(Form& form);
 
     // The desktop.
-    // The notification area's callback: message 0x200 with the icon's id in
-    // wParam and the mouse message number in lParam, sent to a window.
-    void postTrayCallback(std::int32_t window, std::uint32_t callbackMessage,
-                          std::uint32_t mouseMessage);
+    // The user acts on the icon in the notification area: the shell sends the
+    // callback message its record registered to the window it names, with
+    // its identifier in wParam and the mouse message number in lParam. No
+    // icon there (none added, or deleted), no message.
+    void clickTrayIcon(std::uint32_t mouseMessage);
     // A real pointer movement over a form's client area, in pixels.
     void moveMouse(Form& form, int xPixels, int yPixels);
     // The session ends (or the process is told to stop): every loaded form
     // unloads.
     void endSession();
+    // Another program asks this one to end (a stop signal, a task manager):
+    // every loaded form unloads.
+    void askToEnd();
 
     // Another start of the program in this session: `wisplet` (ShowOptions)
     // or `wisplet --empty-now` (EmptyNow). The program of this desktop counts
@@ -97,6 +101,7 @@ class HeadlessDriver {
 
   private:
     void editText(TextBox& box, std::string_view inserted);
+    void unloadAll(std::int16_t unloadMode);
 
     HeadlessPlatform& platform_;
 };

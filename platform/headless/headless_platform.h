@@ -37,7 +37,10 @@ class HeadlessPlatform : public Binding {
     [[nodiscard]] ScreenMetrics screen() const override { return screen_; }
     [[nodiscard]] std::string appPath() const override { return appPath_; }
     void beep() override { ++beeps_; }
-    void quit() override { quitCalled_ = true; }
+    void quit() override {
+        journal_.note("end");
+        quitCalled_ = true;
+    }
     void reportError(const std::string& message) override { errors_.push_back(message); }
     // Also kept apart: what the user would be shown by the desktop.
     void reportFailure(const std::string& message) override {
@@ -55,6 +58,7 @@ class HeadlessPlatform : public Binding {
     [[nodiscard]] int menuBarHeight() const { return menuBarHeight_; }
 
     HeadlessClock& clock() { return clock_; }
+    [[nodiscard]] const HeadlessJournal& journal() const { return journal_; }
 
     [[nodiscard]] int beeps() const { return beeps_; }
     [[nodiscard]] bool quitCalled() const { return quitCalled_; }
@@ -72,9 +76,10 @@ class HeadlessPlatform : public Binding {
     // A border of 4 pixels, a title bar of 22 and a menu bar of 20, at 15 twips a pixel.
     FrameExtent frameExtent_{120, 750};
     int menuBarHeight_ = 300;
-    HeadlessClock clock_;
-    HeadlessSettingsStore settings_;
-    HeadlessShell shell_;
+    HeadlessJournal journal_;
+    HeadlessClock clock_{journal_};
+    HeadlessSettingsStore settings_{journal_};
+    HeadlessShell shell_{journal_};
     int beeps_ = 0;
     bool quitCalled_ = false;
     std::vector<std::string> errors_;

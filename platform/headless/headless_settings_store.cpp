@@ -5,6 +5,7 @@ namespace platform::headless {
 std::optional<std::string> HeadlessSettingsStore::read(const std::string& application,
                                                        const std::string& section,
                                                        const std::string& key) {
+    journal_.note("read " + key);
     Key id{application, section, key};
     if (auto found = pending_.find(id); found != pending_.end()) {
         return found->second;
@@ -15,11 +16,13 @@ std::optional<std::string> HeadlessSettingsStore::read(const std::string& applic
 void HeadlessSettingsStore::write(const std::string& application, const std::string& section,
                                   const std::string& key, const std::string& value) {
     ++writes_;
+    journal_.note("write " + key + " " + value);
     pending_[Key{application, section, key}] = value;
 }
 
 std::optional<std::string> HeadlessSettingsStore::flush() {
     ++flushes_;
+    journal_.note("settings lasting");
     if (failure_) {
         pending_.clear();
         return failure_;

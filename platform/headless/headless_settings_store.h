@@ -7,12 +7,15 @@
 #include <string>
 #include <tuple>
 
+#include "platform/headless/headless_journal.h"
 #include "platform/settings_store.h"
 
 namespace platform::headless {
 
 class HeadlessSettingsStore : public SettingsStore {
   public:
+    explicit HeadlessSettingsStore(HeadlessJournal& journal) : journal_(journal) {}
+
     std::optional<std::string> read(const std::string& application, const std::string& section,
                                     const std::string& key) override;
     void write(const std::string& application, const std::string& section, const std::string& key,
@@ -31,6 +34,7 @@ class HeadlessSettingsStore : public SettingsStore {
 
   private:
     using Key = std::tuple<std::string, std::string, std::string>;
+    HeadlessJournal& journal_;
     std::map<Key, std::string> lasting_;
     std::map<Key, std::string> pending_;
     std::optional<std::string> failure_;

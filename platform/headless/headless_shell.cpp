@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/notify_icon_fields.h"
 
@@ -9,6 +10,7 @@ namespace platform::headless {
 
 void HeadlessShell::addToRecentDocs(std::uint32_t flags, const void* item) {
     // Only flags 0 with no item empties the list; anything else would add one.
+    journal_.note("SHAddToRecentDocs");
     if (flags == 0 && item == nullptr) {
         ++recentDocsClears_;
         lastClearProblems_ = failures_;
@@ -16,6 +18,9 @@ void HeadlessShell::addToRecentDocs(std::uint32_t flags, const void* item) {
 }
 
 std::int32_t HeadlessShell::notifyIcon(std::uint32_t message, std::span<std::uint8_t, 88> record) {
+    journal_.note(message == NIM_ADD      ? "NIM_ADD"
+                  : message == NIM_DELETE ? "NIM_DELETE"
+                                          : "Shell_NotifyIconA " + std::to_string(message));
     NotifyIconCall call{message, {}};
     std::copy(record.begin(), record.end(), call.record.begin());
     notifyIconCalls_.push_back(call);
@@ -31,7 +36,8 @@ std::int32_t HeadlessShell::notifyIcon(std::uint32_t message, std::span<std::uin
                 return 0;
             }
             trayIcons_[id] =
-                TrayIcon{fields.hWnd, fields.uCallbackMessage, fields.hIcon, fields.tip};
+                TrayIcon{fields.hWnd,  fields.uID, fields.uFlags, fields.uCallbackMessage,
+                         fields.hIcon, fields.tip};
             return 1;
         case NIM_DELETE:
             return trayIcons_.erase(id) == 1 ? 1 : 0;
@@ -43,6 +49,7 @@ std::int32_t HeadlessShell::notifyIcon(std::uint32_t message, std::span<std::uin
 std::intptr_t HeadlessShell::execute(std::int32_t owner, const std::string& verb,
                                      const std::string& file, const char* parameters,
                                      const char* directory, std::int32_t showCommand) {
+    journal_.note("ShellExecuteA " + file);
     executeCalls_.push_back(ShellExecuteCall{
         owner, verb, file,
         parameters != nullptr ? std::optional<std::string>(parameters) : std::nullopt,
@@ -51,6 +58,7 @@ std::intptr_t HeadlessShell::execute(std::int32_t owner, const std::string& verb
 }
 
 std::int32_t HeadlessShell::setForegroundWindow(std::int32_t window) {
+    journal_.note("SetForegroundWindow");
     foregroundCalls_.push_back(window);
     return 1;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/headless/headless_journal.h"
 #include "platform/shell.h"
 #include "platform/shell_functions.h"
 
@@ -32,6 +33,8 @@ struct ShellExecuteCall {
 // One icon in the simulated notification area.
 struct TrayIcon {
     std::int32_t window;
+    std::uint32_t id;
+    std::uint32_t flags;
     std::uint32_t callbackMessage;
     std::int32_t icon;
     std::string tip;  // up to the first NUL
@@ -39,6 +42,8 @@ struct TrayIcon {
 
 class HeadlessShell : public Shell {
   public:
+    explicit HeadlessShell(HeadlessJournal& journal) : journal_(journal) {}
+
     void addToRecentDocs(std::uint32_t flags, const void* item) override;
     std::int32_t notifyIcon(std::uint32_t message, std::span<std::uint8_t, 88> record) override;
     std::intptr_t execute(std::int32_t owner, const std::string& verb, const std::string& file,
@@ -70,6 +75,7 @@ class HeadlessShell : public Shell {
     }
 
   private:
+    HeadlessJournal& journal_;
     int recentDocsClears_ = 0;
     std::vector<std::string> failures_;
     std::vector<std::string> lastClearProblems_;

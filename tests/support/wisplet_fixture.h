@@ -15,7 +15,6 @@
 
 namespace wisplet::testing {
 
-constexpr std::uint32_t TrayCallback = 0x200;
 constexpr std::uint32_t LeftUp = 0x202;
 constexpr std::uint32_t LeftDoubleClick = 0x203;
 constexpr std::uint32_t RightUp = 0x205;
@@ -59,9 +58,7 @@ class WispletTest : public ::testing::Test {
 
     int clears() { return platform().shell().recentDocsClears(); }
 
-    void trayClick(std::uint32_t mouseMessage) {
-        driver().postTrayCallback(frmWisplet->hWnd(), TrayCallback, mouseMessage);
-    }
+    void trayClick(std::uint32_t mouseMessage) { driver().clickTrayIcon(mouseMessage); }
 
     // Right click on the tray icon, then the item in the menu that opens.
     bool trayMenu(platform::MenuItem& item) {

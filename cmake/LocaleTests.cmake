@@ -1,0 +1,24 @@
+# Registers a GoogleTest program's tests once as they are and once more under
+# each locale of tests/locales.txt, named with it in front ("de_DE."), since
+# no conversion between text and numbers may depend on the user's locale:
+# German writes 1.5 as "1,5", Turkish upper-cases "i" to a dotted capital.
+# Further arguments are NAME=VALUE settings of the environment for them all.
+function(wisplet_discover_tests_in_locales target)
+  set(environment ${ARGN})
+  if(environment)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "${environment}")
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  endif()
+  file(STRINGS "${PROJECT_SOURCE_DIR}/tests/locales.txt" lines REGEX "^[a-z]")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE " .*" "" locale "${line}")
+    string(REGEX REPLACE "\\..*" "" language "${locale}")
+    set(localized ${environment} LC_ALL=${locale} LANG=${locale})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                         TEST_PREFIX "${language}."
+                         TEST_LIST ${target}_${language}
+                         PROPERTIES ENVIRONMENT "${localized}")
+  endforeach()
+endfunction()
