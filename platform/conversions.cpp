@@ -1,13 +1,10 @@
 #include "platform/conversions.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <system_error>
 
+#include "platform/decimal_number.h"
 #include "platform/runtime_error.h"
 
 namespace platform {
@@ -60,62 +57,6 @@ std::optional<double> parseRadix(std::string_view digits, int radix) {
     return value;
 }
 
-// Whether a decimal text out of a double's range is too small rather than too
-// large: the place of its first significant digit, plus its exponent, lies
-// below the units.
-bool underflows(std::string_view text) {
-    long place = 0;  // of the first significant digit, 0 for the units
-    bool found = false;
-    long wholeDigits = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i, ++wholeDigits) {
-        if (!found && text[i] != '0') {
-            found = true;
-            place = wholeDigits;  // counted from the left for now
-        }
-    }
-    if (found) {
-        place = wholeDigits - 1 - place;
-    }
-    if (i < text.size() && text[i] == '.') {
-        for (long decimals = 1; ++i < text.size() && isDigit(text[i]); ++decimals) {
-            if (!found && text[i] != '0') {
-                found = true;
-                place = -decimals;
-            }
-        }
-    }
-    long exponent = 0;
-    if (i < text.size()) {  // the exponent, e or E and an optional sign
-        const bool negative = text[i + 1] == '-';
-        for (i += negative || text[i + 1] == '+' ? 2 : 1; i < text.size(); ++i) {
-            exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
-        }
-        exponent = negative ? -exponent : exponent;
-    }
-    return place + exponent < 0;
-}
-
-// The value of a decimal text already checked for its form. A number too
-// small for a double is 0, one too large is no number.
-std::optional<double> readDecimal(std::string_view text) {
-    const bool negative = text.front() == '-';
-    if (text.front() == '+' || negative) {
-        text.remove_prefix(1);  // from_chars takes a minus sign only
-    }
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        if (!underflows(text)) {
-            return std::nullopt;
-        }
-        value = 0;
-    } else if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
-}
-
 // Decimal: [sign] digits [. digits] [E [sign] digits], at least one digit.
 std::optional<double> parseDecimal(std::string_view text) {
     std::size_t i = 0;
@@ -154,7 +95,7 @@ std::optional<double> parseDecimal(std::string_view text) {
     if (i != text.size()) {
         return std::nullopt;
     }
-    return readDecimal(text);
+    return decimalValue(text);
 }
 
 std::optional<double> parseNumber(std::string_view text) {
@@ -243,16 +184,7 @@ std::string CStr(double value) {
     if (value == std::trunc(value) && std::fabs(value) < 1e15) {
         return std::to_string(static_cast<long long>(value));
     }
-    // As "%.15G" writes it in the C locale: 15 significant digits, a point,
-    // a capital E.
-    std::array<char, 40> buffer{};
-    auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                 std::chars_format::general, 15);
-    std::string text(buffer.data(), written.ptr);
-    for (char& c : text) {
-        c = upperAscii(c);
-    }
-    return text;
+    return generalDecimal(value);
 }
 
 std::uint8_t CByte(std::int16_t value) {

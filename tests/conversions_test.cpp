@@ -115,6 +115,21 @@ TEST(Conversions, ValuesToTextReadBackAsTheSameValue) {
     EXPECT_EQ(platform::CStr(-1.0), "-1");
     EXPECT_EQ(platform::CStr(100.0), "100");
     EXPECT_EQ(platform::CStr(2.5), "2.5");
+    // Fractions and large or small values: 15 significant digits, a point,
+    // a capital E and a two-digit exponent, on every system.
+    const struct {
+        double value;
+        const char* text;
+    } general[] = {
+        {0.1 + 0.2, "0.3"},      {1.0 / 3, "0.333333333333333"},
+        {-0.000015, "-1.5E-05"}, {1e15, "1E+15"},
+        {1.5e20, "1.5E+20"},     {123456789012345678.0, "1.23456789012346E+17"},
+        {2.5e-300, "2.5E-300"},
+    };
+    for (const auto& [value, text] : general) {
+        EXPECT_EQ(platform::CStr(value), text);
+        EXPECT_EQ(platform::CStr(platform::CDbl(text)), text);
+    }
 }
 
 TEST(Conversions, CharactersAndByteRange) {
