@@ -40,7 +40,8 @@ auto attempt(Conversion conversion) -> std::optional<decltype(conversion())> {
 }
 
 // CStr keeps 15 significant digits, so a double reads back within half a
-// unit in the 15th digit, and its text then reads back exactly.
+// unit in the 15th digit (plus the rounding of the double read), and its
+// text then reads back exactly.
 void checkDoubleRoundTrip(double value) {
     // Above this the 15-digit text rounds past the largest double.
     if (!std::isfinite(value) || std::fabs(value) > 1.79769313486231e308) {
@@ -49,7 +50,7 @@ void checkDoubleRoundTrip(double value) {
     const std::string text = CStr(value);
     const auto back = attempt([&] { return CDbl(text); });
     require(back.has_value(), "a written number reads back");
-    require(std::fabs(*back - value) <= std::fabs(value) * 5e-15, "it reads back within 15 digits");
+    require(std::fabs(*back - value) <= std::fabs(value) * 5.5e-15, "it reads back within 15 digits");
     require(CStr(*back) == text, "its text reads back exactly");
 }
 
