@@ -8,7 +8,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 case "${1:-test}" in
   run) lists=(build qt) ;;
-  test) lists=(build qt win32 e2e packaging) ;;
+  test) lists=(build qt win32 e2e packaging sanitizers) ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
