@@ -50,7 +50,8 @@ void checkDoubleRoundTrip(double value) {
     const std::string text = CStr(value);
     const auto back = attempt([&] { return CDbl(text); });
     require(back.has_value(), "a written number reads back");
-    require(std::fabs(*back - value) <= std::fabs(value) * 5.5e-15, "it reads back within 15 digits");
+    require(std::fabs(*back - value) <= std::fabs(value) * 5.5e-15,
+            "it reads back within 15 digits");
     require(CStr(*back) == text, "its text reads back exactly");
 }
 

@@ -7,6 +7,7 @@
 // multiples of the armed period.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -45,10 +46,9 @@ std::string character(FuzzedDataProvider& input) {
         case 0:
             return "\xC3\xA9";  // é, past the key filter's printable range
         case 1:
-            return std::string(1, static_cast<char>(input.ConsumeIntegralInRange(32, 126)));
+            return {static_cast<char>(input.ConsumeIntegralInRange(32, 126))};
         default:
-            return std::string(
-                1, likely[input.ConsumeIntegralInRange<std::size_t>(0, likely.size() - 1)]);
+            return {likely[input.ConsumeIntegralInRange<std::size_t>(0, likely.size() - 1)]};
     }
 }
 
@@ -89,12 +89,13 @@ class Session {
                 break;
             }
             case 3: {
-                static constexpr std::int16_t keys[] = {
+                static constexpr std::array<std::int16_t, 8> keys = {
                     platform::headless::VK_UP,   platform::headless::VK_DOWN,
                     platform::headless::VK_LEFT, platform::headless::VK_RIGHT,
                     platform::headless::VK_HOME, platform::headless::VK_END,
                     platform::headless::VK_BACK, platform::headless::VK_DELETE};
-                driver_.pressKey(box, keys[input.ConsumeIntegralInRange(0, 7)]);
+                driver_.pressKey(
+                    box, keys[input.ConsumeIntegralInRange<std::size_t>(0, keys.size() - 1)]);
                 break;
             }
             case 4:

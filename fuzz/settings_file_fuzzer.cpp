@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -28,7 +29,7 @@ using platform::qt::QtSettingsStore;
 using wisplet::frmWisplet;
 using wisplet::SettingsSection;
 
-constexpr const char* Keys[] = {"txtDocs", "optDMinutes", "optDDouble"};
+constexpr std::array<const char*, 3> Keys = {"txtDocs", "optDMinutes", "optDDouble"};
 
 // A broken property stops the fuzzer, saying which, with the input that broke it.
 void require(bool holds, const char* property) {
