@@ -125,8 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!failure.has_value(), "the new file is written");
     }
 
-    // A file set aside is the original, byte for byte; one that was read is
-    // replaced in place. Either way the new file holds what was saved.
+    // A file set aside is the original, byte for byte; one the program used
+    // was rewritten with its other entries. Either way the new file holds
+    // what was saved.
     if (QFile::exists(keptAside)) {
         require(contents(keptAside) == original, "a file set aside is the original");
     }
