@@ -9,7 +9,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 case "${1:-test}" in
   run) lists=(build qt) ;;
-  test) lists=(build qt win32 e2e packaging locales) ;;
+  test) lists=(build qt win32 e2e packaging locales sanitizers) ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 

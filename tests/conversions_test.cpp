@@ -99,7 +99,8 @@ TEST(Conversions, TextToBoolean) {
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE("text \"" + text + "\"");
-        Outcome actual = outcomeOf([&] { return platform::CBool(text); });
+        // Clang 14 cannot capture a structured binding.
+        Outcome actual = outcomeOf([&input = text] { return platform::CBool(input); });
         EXPECT_EQ(actual.value, expected.value);
         EXPECT_EQ(actual.error, expected.error);
     }

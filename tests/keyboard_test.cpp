@@ -107,7 +107,8 @@ TEST_F(Keyboard, AboutWindowTable) {
         for (std::int16_t key : c.keys) {
             driver().pressKey(about, key);
         }
-        EXPECT_EQ(about.loaded(), c.open);
+        // Closing frees the window: look through its global, not the reference.
+        EXPECT_EQ(!frmAbout.isNothing() && frmAbout->loaded(), c.open);
         EXPECT_EQ(platform().shell().executeCalls().size(), c.opened);
         EXPECT_TRUE(form.visible());
     }

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <ranges>
 
 #include "platform/form.h"
 #include "platform/qt/command_button_view.h"
@@ -467,9 +466,11 @@ void QtFormView::placeOverCaptionGaps() {
 
 void QtFormView::applyStackingAndTabOrder() {
     // An earlier control stacks above a later one: raise them last to first.
+    // Reverse iterators, not views::reverse, which Clang 14 cannot compile
+    // against GCC 12's library (the sanitizer build uses Clang).
     const auto& controls = form_.controls();
-    for (const auto& owned : std::views::reverse(controls)) {
-        if (auto found = viewOf_.find(owned.get());
+    for (auto owned = controls.rbegin(); owned != controls.rend(); ++owned) {
+        if (auto found = viewOf_.find(owned->get());
             found != viewOf_.end() && found->second->widget() != nullptr) {
             found->second->widget()->raise();
         }

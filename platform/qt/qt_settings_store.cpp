@@ -53,6 +53,9 @@ bool QtSettingsStore::unusable(const std::string& application) {
     bool damaged = false;
     if (file.exists() || file.isSymLink()) {
         QSettings settings(file.filePath(), QSettings::IniFormat);
+        // Qt parses the lines of a section only when it is first read, and
+        // only then reports their errors: read every key before asking.
+        (void)settings.allKeys();
         damaged = !file.isFile() || !file.isReadable() || settings.status() != QSettings::NoError ||
                   !looksLikeText(file.filePath());
     }

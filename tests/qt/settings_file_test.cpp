@@ -100,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
     Qt, DamagedSettingsFile,
     ::testing::Values(DamagedCase{"Garbage", QByteArray("[Wisplet\ntxtDocs 12\n=\n[[[\n")},
                       DamagedCase{"Binary",
-                                  QByteArray("\x00\xff\xfe[\x01\x02]\x00=\x80\x81\n", 12)}),
+                                  QByteArray("\x00\xff\xfe[\x01\x02]\x00=\x80\x81\n", 12)},
+                      // A line Qt finds malformed only when it reads the section.
+                      DamagedCase{"ByteOrderMark",
+                                  QByteArray("\xef\xbb\xbf[Wisplet]\r\ntxtDocs=7\r\n")}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SettingsFile, AnUnreadableFileIsLeftAloneAndTheWriteFailureReported) {
@@ -129,7 +132,8 @@ TEST(SettingsFile, AFolderThatCannotBeMadeIsReported) {
 class StartingWithDamagedSettings : public QtProgramTest {};
 
 TEST_F(StartingWithDamagedSettings, TheDefaultsApplyAndTheEndWritesTheValues) {
-    const QByteArray garbage("[Wisplet\x00\x01 garbage", 20);
+    const char damaged[] = "[Wisplet\x00\x01 garbage";
+    const QByteArray garbage(damaged, sizeof damaged - 1);  // the NUL inside too
     writeFile(settingsPath(), garbage);
     start();
     EXPECT_TRUE(frmWisplet->optDDouble.value());

@@ -3,7 +3,8 @@
 # the icon docks even when the tray comes after the program and again when
 # the tray restarts, a click empties a seeded GTK recent list, the tray menu,
 # options and About windows open (screenshots are kept), and Exit from the
-# tray menu writes the settings file, and so does SIGTERM.
+# tray menu writes the settings file, and so does SIGTERM. Built with the
+# sanitizers, it is the sanitizer build's run of the real program.
 # Usage: xembed_tray_smoke_test.sh <wisplet program> <folder for screenshots>
 set -euo pipefail
 program=$1
@@ -94,4 +95,7 @@ grep -qx 'optDDouble=True' "$XDG_CONFIG_HOME/Brantwick.conf" || fail "SIGTERM di
 [ "$(grep -c "$notice" "$work/wisplet.log")" = 1 ] ||
     fail "the missing notification area was reported when there was one"
 echo "ok: SIGTERM ends the program and saves the settings"
+# In a sanitizer build a report ends the program with a failing status; this
+# also catches one that did not.
+! grep -qE 'Sanitizer|runtime error:' "$work/wisplet.log" || fail "a sanitizer reported a fault"
 echo "screenshots: $shots/tray_menu.png $shots/options_window.png $shots/about_window.png"
