@@ -27,7 +27,6 @@ using platform::headless::HeadlessDriver;
 using platform::headless::HeadlessPlatform;
 using wisplet::frmWisplet;
 
-constexpr std::uint32_t TrayCallback = 0x200;
 constexpr std::uint32_t RightUp = 0x205;
 
 // A broken property stops the fuzzer, saying which, with the input that broke it.
@@ -129,7 +128,7 @@ class Session {
 
   private:
     void openOptions() {
-        driver_.postTrayCallback(frmWisplet->hWnd(), TrayCallback, RightUp);
+        driver_.clickTrayIcon(RightUp);
         (void)driver_.pickFromPopup(frmWisplet->mnuOptions);
     }
 
