@@ -46,7 +46,7 @@ ScreenMetrics QtBinding::screen() const {
     return metrics;
 }
 
-QString QtBinding::dataFolder() {
+QString QtBinding::programDataFolder() {
     const QDir program(QCoreApplication::applicationDirPath());
     const QString installed = program.filePath(QStringLiteral("../share/wisplet"));
     if (QFileInfo::exists(installed + QStringLiteral("/Readme.txt"))) {
@@ -56,7 +56,7 @@ QString QtBinding::dataFolder() {
 }
 
 std::string QtBinding::appPath() const {
-    return dataFolder().toStdString();
+    return programDataFolder().toStdString();
 }
 
 void QtBinding::beep() {

@@ -50,7 +50,7 @@ class QtBinding : public QObject, public Binding {
 
     // The folder that holds the program's data: <prefix>/share/wisplet when
     // installed, else the executable's own folder.
-    [[nodiscard]] static QString dataFolder();
+    [[nodiscard]] static QString programDataFolder();
 
   private:
     QtSettingsStore settings_;

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QStringDecoder>
 
+#include "platform/qt/recent/xdg_base_folder.h"
+
 namespace platform::qt {
 
 namespace {
@@ -33,11 +35,7 @@ QtSettingsStore::QtSettingsStore(QString folder)
     : folder_(folder.isEmpty() ? userConfigFolder() : std::move(folder)) {}
 
 QString QtSettingsStore::userConfigFolder() {
-    QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!configured.isEmpty() && QDir::isAbsolutePath(configured)) {
-        return configured;
-    }
-    return QDir::homePath() + QStringLiteral("/.config");
+    return xdgBaseFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
 }
 
 QString QtSettingsStore::filePath(const std::string& application) const {

@@ -1,16 +1,11 @@
 #include "platform/qt/recent/recent_locations.h"
 
-#include <QDir>
+#include "platform/qt/recent/xdg_base_folder.h"
 
 namespace platform::qt {
 
-QString dataFolder() {
-    // The base directory rules ignore a relative value as if it were unset.
-    const QString fromEnvironment = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!fromEnvironment.isEmpty() && QDir::isAbsolutePath(fromEnvironment)) {
-        return QDir::cleanPath(fromEnvironment);
-    }
-    return QDir::homePath() + QStringLiteral("/.local/share");
+QString userDataFolder() {
+    return xdgBaseFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
 }
 
 QString xbelListIn(const QString& dataFolder) {
@@ -18,7 +13,7 @@ QString xbelListIn(const QString& dataFolder) {
 }
 
 QString xbelListPath() {
-    return xbelListIn(dataFolder());
+    return xbelListIn(userDataFolder());
 }
 
 QString kdeRecentDocumentsIn(const QString& dataFolder) {
@@ -26,7 +21,7 @@ QString kdeRecentDocumentsIn(const QString& dataFolder) {
 }
 
 QString kdeRecentDocumentsFolder() {
-    return kdeRecentDocumentsIn(dataFolder());
+    return kdeRecentDocumentsIn(userDataFolder());
 }
 
 }  // namespace platform::qt

@@ -6,7 +6,7 @@
 namespace platform::qt {
 
 // $XDG_DATA_HOME when it is set and absolute, else ~/.local/share.
-QString dataFolder();
+QString userDataFolder();
 
 // GTK's list in a data folder, shared by every GTK and GLib program that
 // keeps its data there.
