@@ -17,14 +17,14 @@
 #include "about/frm_about.h"
 #include "app/frm_wisplet.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/headless/headless_platform.h"
+#include "platform/headless/headless_binding.h"
 #include "platform/utf8_text.h"
 
 namespace {
 
 using platform::VScrollBar;
 using platform::headless::HeadlessDriver;
-using platform::headless::HeadlessPlatform;
+using platform::headless::HeadlessBinding;
 using wisplet::frmWisplet;
 
 constexpr std::uint32_t RightUp = 0x205;
@@ -176,7 +176,7 @@ class Session {
         require(platform_.errors().empty(), "no run-time error reaches the event loop");
     }
 
-    HeadlessPlatform platform_;
+    HeadlessBinding platform_;
     HeadlessDriver driver_{platform_};
     Schedule schedule_;
 };

@@ -20,7 +20,7 @@
 #include "app/minutes_text.h"
 #include "platform/conversions.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/headless/headless_platform.h"
+#include "platform/headless/headless_binding.h"
 #include "platform/qt/qt_settings_store.h"
 
 namespace {
@@ -60,7 +60,7 @@ void giveTimeOfItsOwn(const QString& path) {
 // Linux store read; returns what the program saved at its end.
 std::map<std::string, std::string> runProgram(
     const std::map<std::string, std::optional<std::string>>& read) {
-    platform::headless::HeadlessPlatform desktop;
+    platform::headless::HeadlessBinding desktop;
     platform::headless::HeadlessDriver driver(desktop);
     for (const auto& [key, value] : read) {
         if (value) {

@@ -47,8 +47,20 @@ bool Binding::dispatch(Form& form, const std::function<void()>& reaction) {
         return false;
     }
     std::shared_ptr<Form> keepAlive = form.shared_from_this();
+    return runReportingErrors(reaction);
+}
+
+std::optional<int> Binding::runStartUp(const std::function<void()>& startUp) {
+    (void)runReportingErrors(startUp);
+    if (loadedForms_.empty() && !ended_) {
+        return 1;  // nothing to show and nothing to wait for
+    }
+    return std::nullopt;
+}
+
+bool Binding::runReportingErrors(const std::function<void()>& statements) {
     try {
-        reaction();
+        statements();
         return true;
     } catch (const RuntimeError& error) {
         reportError(describe(error));

@@ -58,6 +58,12 @@ class Binding {
     // the reaction ran to its end.
     bool dispatch(Form& form, const std::function<void()>& reaction);
 
+    // Start-up, the same on every platform: an error it raises is reported as
+    // one reaching the event loop is. The program goes on when start-up left
+    // it something to run (a loaded form, or its end already under way);
+    // otherwise this returns the exit status, 1.
+    [[nodiscard]] std::optional<int> runStartUp(const std::function<void()>& startUp);
+
     // What the program does when a second start hands it a request.
     void setRequestHandler(std::function<void(InstanceRequest)> handler) {
         requestHandler_ = std::move(handler);
@@ -89,6 +95,10 @@ class Binding {
     void closeAllWindows();
 
   private:
+    // Runs statements; a run-time error or any other exception is reported
+    // and ends them. Returns whether they ran to their end.
+    bool runReportingErrors(const std::function<void()>& statements);
+
     std::vector<std::shared_ptr<Form>> loadedForms_;
     std::function<void(InstanceRequest)> requestHandler_;
     bool ended_ = false;

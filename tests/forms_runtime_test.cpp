@@ -1,12 +1,13 @@
 // The forms runtime's own rules, on a small form of their own.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/headless/headless_binding.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/headless/headless_platform.h"
 #include "platform/runtime_error.h"
 
 namespace {
@@ -87,7 +88,7 @@ class TestForm : public platform::Form {
 
 class FormsRuntime : public ::testing::Test {
   protected:
-    platform::headless::HeadlessPlatform platform;
+    platform::headless::HeadlessBinding platform;
     platform::headless::HeadlessDriver driver{platform};
     std::shared_ptr<TestForm> form = std::make_shared<TestForm>();
 
@@ -176,6 +177,25 @@ TEST_F(FormsRuntime, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     ASSERT_EQ(platform.errors().size(), 2U);
     EXPECT_EQ(platform.errors()[0], "Run-time error 6: Overflow (on purpose)");
     EXPECT_TRUE(form->loaded());
+}
+
+TEST(StartUpErrors, AreReportedAndTheProgramGoesOnOnlyWithAFormLoaded) {
+    platform::headless::HeadlessBinding platform;
+    const auto fail = [] { throw RuntimeError(ErrorNumber::Overflow, "at start"); };
+    // Nothing loaded: nothing to run, status 1.
+    EXPECT_EQ(platform.runStartUp(fail), 1);
+    std::shared_ptr<TestForm> form;
+    // A form loaded before the error: the program goes on with it.
+    EXPECT_EQ(platform.runStartUp([&] {
+        form = std::make_shared<TestForm>();
+        form->Show();
+        fail();
+    }),
+              std::nullopt);
+    EXPECT_EQ(platform.errors(),
+              (std::vector<std::string>{"Run-time error 6: Overflow (at start)",
+                                        "Run-time error 6: Overflow (at start)"}));
+    platform::Unload(*form);
 }
 
 TEST_F(FormsRuntime, DisabledMenusAndButtonsCannotBePicked) {

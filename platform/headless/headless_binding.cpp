@@ -1,25 +1,25 @@
-#include "platform/headless/headless_platform.h"
+#include "platform/headless/headless_binding.h"
 
 #include "platform/form.h"
 #include "platform/headless/headless_form_view.h"
 
 namespace platform::headless {
 
-HeadlessPlatform::HeadlessPlatform() = default;
+HeadlessBinding::HeadlessBinding() = default;
 
 // The views use the clock and the popup: they go before those do.
-HeadlessPlatform::~HeadlessPlatform() {
+HeadlessBinding::~HeadlessBinding() {
     closeAllWindows();
 }
 
-std::unique_ptr<FormView> HeadlessPlatform::createFormView(Form& form) {
+std::unique_ptr<FormView> HeadlessBinding::createFormView(Form& form) {
     std::int32_t window = nextHandle_;
     std::int32_t icon = nextHandle_ + 4;
     nextHandle_ += 0x10;
     return std::make_unique<HeadlessFormView>(*this, form, window, icon);
 }
 
-void HeadlessPlatform::closePopupOf(const Form& form) {
+void HeadlessBinding::closePopupOf(const Form& form) {
     if (popup_ && popup_->form == &form) {
         popup_.reset();
     }

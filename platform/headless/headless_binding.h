@@ -26,12 +26,12 @@ struct Popup {
     MenuItem* defaultItem;
 };
 
-class HeadlessPlatform : public Binding {
+class HeadlessBinding : public Binding {
   public:
-    HeadlessPlatform();
-    ~HeadlessPlatform() override;
-    HeadlessPlatform(const HeadlessPlatform&) = delete;
-    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+    HeadlessBinding();
+    ~HeadlessBinding() override;
+    HeadlessBinding(const HeadlessBinding&) = delete;
+    HeadlessBinding& operator=(const HeadlessBinding&) = delete;
 
     std::unique_ptr<FormView> createFormView(Form& form) override;
     [[nodiscard]] ScreenMetrics screen() const override { return screen_; }

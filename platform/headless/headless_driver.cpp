@@ -275,7 +275,7 @@ namespace {
 // program runs while it has forms loaded, and is ending once it has ended.
 class HeadlessInstanceChannel : public InstanceChannel {
   public:
-    explicit HeadlessInstanceChannel(HeadlessPlatform& platform) : platform_(platform) {}
+    explicit HeadlessInstanceChannel(HeadlessBinding& platform) : platform_(platform) {}
 
     std::optional<RequestAnswer> handOver(InstanceRequest request) override {
         if (platform_.loadedForms().empty() && !platform_.ended()) {
@@ -291,7 +291,7 @@ class HeadlessInstanceChannel : public InstanceChannel {
     }
 
   private:
-    HeadlessPlatform& platform_;
+    HeadlessBinding& platform_;
 };
 
 }  // namespace

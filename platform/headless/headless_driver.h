@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
+#include "platform/headless/headless_binding.h"
 #include "platform/second_start.h"
 #include "platform/vscroll_bar.h"
 
@@ -43,7 +43,7 @@ enum VirtualKey : std::int16_t {
 
 class HeadlessDriver {
   public:
-    explicit HeadlessDriver(HeadlessPlatform& platform) : platform_(platform) {}
+    explicit HeadlessDriver(HeadlessBinding& platform) : platform_(platform) {}
 
     // Time.
     void advance(std::chrono::milliseconds span) { platform_.clock().advance(span); }
@@ -103,7 +103,7 @@ class HeadlessDriver {
     void editText(TextBox& box, std::string_view inserted);
     void unloadAll(std::int16_t unloadMode);
 
-    HeadlessPlatform& platform_;
+    HeadlessBinding& platform_;
 };
 
 }  // namespace platform::headless

@@ -1,11 +1,11 @@
 #include "platform/headless/headless_form_view.h"
 
 #include "platform/form.h"
-#include "platform/headless/headless_platform.h"
+#include "platform/headless/headless_binding.h"
 
 namespace platform::headless {
 
-HeadlessFormView::HeadlessFormView(HeadlessPlatform& platform, Form& form, std::int32_t window,
+HeadlessFormView::HeadlessFormView(HeadlessBinding& platform, Form& form, std::int32_t window,
                                    std::int32_t icon)
     : platform_(platform), form_(form), window_(window), icon_(icon) {
     for (const auto& control : form.controls()) {

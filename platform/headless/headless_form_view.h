@@ -10,11 +10,11 @@ class Form;
 
 namespace platform::headless {
 
-class HeadlessPlatform;
+class HeadlessBinding;
 
 class HeadlessFormView : public FormView {
   public:
-    HeadlessFormView(HeadlessPlatform& platform, Form& form, std::int32_t window,
+    HeadlessFormView(HeadlessBinding& platform, Form& form, std::int32_t window,
                      std::int32_t icon);
     ~HeadlessFormView() override;
     HeadlessFormView(const HeadlessFormView&) = delete;
@@ -29,7 +29,7 @@ class HeadlessFormView : public FormView {
     void popupMenu(MenuItem& menu, MenuItem* defaultItem) override;
 
   private:
-    HeadlessPlatform& platform_;
+    HeadlessBinding& platform_;
     Form& form_;
     std::int32_t window_;
     std::int32_t icon_;

@@ -109,12 +109,8 @@ int runProgram(int argc, char** argv, const std::function<void()>& startUp) {
     QObject::connect(application.get(), &QCoreApplication::aboutToQuit, &binding,
                      [&binding] { binding.stopFromOutside(vbAppWindows); });
 
-    try {
-        startUp();
-    } catch (const std::exception& error) {
-        binding.reportError(std::string("Start-up failed: ") + error.what());
-        binding.closeAllWindows();
-        return 1;
+    if (const auto status = binding.runStartUp(startUp)) {
+        return *status;
     }
     int status = binding.ended() ? 0 : QApplication::exec();
     binding.closeAllWindows();

@@ -9,7 +9,7 @@
 #include "platform/win32/stacking_order.h"
 #include "platform/win32/text_box_edit.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_binding.h"
 
 namespace platform::win32 {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_binding.h"
 
 namespace platform::win32 {
 

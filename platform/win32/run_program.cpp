@@ -10,7 +10,7 @@
 
 #include "platform/program.h"
 #include "platform/win32/session_instance.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_binding.h"
 
 namespace platform {
 
@@ -47,7 +47,7 @@ int runProgram(int /*argc*/, char** /*argv*/, const std::function<void()>& start
         Sleep(MarkerLookMs);
         marker.takeIfFree();
     }
-    win32::Win32Platform binding(GetModuleHandleW(nullptr));
+    win32::Win32Binding binding(GetModuleHandleW(nullptr));
     win32::RequestWindow requests(binding);
     return binding.run(startUp);
 }

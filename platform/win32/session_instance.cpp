@@ -6,7 +6,7 @@
 
 #include "forms/build_info.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_binding.h"
 
 namespace platform::win32 {
 
@@ -78,7 +78,7 @@ std::optional<RequestAnswer> WindowMessageChannel::handOver(InstanceRequest requ
     return RequestAnswer{false, {"the running Wisplet did not take the request"}};
 }
 
-RequestWindow::RequestWindow(Win32Platform& binding) : binding_(binding) {
+RequestWindow::RequestWindow(Win32Binding& binding) : binding_(binding) {
     const std::wstring className = windowClassName();
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);

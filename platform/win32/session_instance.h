@@ -12,7 +12,7 @@
 
 namespace platform::win32 {
 
-class Win32Platform;
+class Win32Binding;
 
 // Held for the whole run by the program that came first in this session.
 class SessionMarker {
@@ -42,7 +42,7 @@ class WindowMessageChannel : public InstanceChannel {
 // The running program's side: the window that takes the requests.
 class RequestWindow {
   public:
-    explicit RequestWindow(Win32Platform& binding);
+    explicit RequestWindow(Win32Binding& binding);
     ~RequestWindow();
     RequestWindow(const RequestWindow&) = delete;
     RequestWindow& operator=(const RequestWindow&) = delete;
@@ -50,7 +50,7 @@ class RequestWindow {
   private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    Win32Platform& binding_;
+    Win32Binding& binding_;
     ATOM class_ = 0;
     HWND window_ = nullptr;
 };

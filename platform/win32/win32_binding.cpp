@@ -1,11 +1,10 @@
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_binding.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 
 #include <utility>
 
-#include "platform/runtime_error.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/wide_text.h"
@@ -20,7 +19,7 @@ constexpr const wchar_t* FormWindowClass = L"WispletForm";
 
 }  // namespace
 
-Win32Platform::Win32Platform(HINSTANCE instance, std::wstring settingsBase)
+Win32Binding::Win32Binding(HINSTANCE instance, std::wstring settingsBase)
     : instance_(instance), settings_(HKEY_CURRENT_USER, std::move(settingsBase)) {
     // The shell's verbs may be carried out by COM handlers (a mail program
     // for mailto:), which need COM on this thread.
@@ -50,7 +49,7 @@ Win32Platform::Win32Platform(HINSTANCE instance, std::wstring settingsBase)
     windowClass_ = RegisterClassExW(&windowClass);
 }
 
-Win32Platform::~Win32Platform() {
+Win32Binding::~Win32Binding() {
     closeAllWindows();
     UnregisterClassW(FormWindowClass, instance_);
     if (programIcon_ != nullptr) {
@@ -64,11 +63,11 @@ Win32Platform::~Win32Platform() {
     }
 }
 
-std::unique_ptr<FormView> Win32Platform::createFormView(Form& form) {
+std::unique_ptr<FormView> Win32Binding::createFormView(Form& form) {
     return std::make_unique<Win32FormView>(*this, form);
 }
 
-ScreenMetrics Win32Platform::screen() const {
+ScreenMetrics Win32Binding::screen() const {
     HDC screenContext = GetDC(nullptr);
     int dpiX = GetDeviceCaps(screenContext, LOGPIXELSX);
     int dpiY = GetDeviceCaps(screenContext, LOGPIXELSY);
@@ -77,38 +76,38 @@ ScreenMetrics Win32Platform::screen() const {
                          1440.0 / (dpiX > 0 ? dpiX : 96), 1440.0 / (dpiY > 0 ? dpiY : 96)};
 }
 
-std::string Win32Platform::appPath() const {
+std::string Win32Binding::appPath() const {
     return toUtf8(programFolder());
 }
 
-void Win32Platform::beep() {
+void Win32Binding::beep() {
     MessageBeep(MB_OK);
 }
 
-void Win32Platform::quit() {
+void Win32Binding::quit() {
     PostQuitMessage(0);
 }
 
-void Win32Platform::reportError(const std::string& message) {
+void Win32Binding::reportError(const std::string& message) {
     writeDebugOutput(message);
 }
 
-HICON Win32Platform::icon(const std::string& resource) const {
+HICON Win32Binding::icon(const std::string& resource) const {
     return resource == "wisplet.ico" ? programIcon_ : nullptr;
 }
 
-HCURSOR Win32Platform::cursor(const std::string& resource) const {
+HCURSOR Win32Binding::cursor(const std::string& resource) const {
     return resource == "hand.cur" ? handCursor_ : nullptr;
 }
 
-Win32FormView* Win32Platform::viewOf(HWND window) const {
+Win32FormView* Win32Binding::viewOf(HWND window) const {
     if (window == nullptr || GetClassLongPtrW(window, GCW_ATOM) != windowClass_) {
         return nullptr;
     }
     return fromParameter<Win32FormView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-bool Win32Platform::routeDialogMessage(MSG& message) const {
+bool Win32Binding::routeDialogMessage(MSG& message) const {
     HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     Win32FormView* view = viewOf(root);
     if (view == nullptr) {
@@ -120,16 +119,9 @@ bool Win32Platform::routeDialogMessage(MSG& message) const {
     return IsDialogMessageW(root, &message) != FALSE;
 }
 
-int Win32Platform::run(const std::function<void()>& startUp) {
-    try {
-        startUp();
-    } catch (const RuntimeError& error) {
-        reportError(describe(error));
-    } catch (const std::exception& error) {
-        reportError(std::string("Unexpected error: ") + error.what());
-    }
-    if (loadedForms().empty() && !ended()) {
-        return 1;  // nothing to show and nothing to wait for
+int Win32Binding::run(const std::function<void()>& startUp) {
+    if (const auto status = runStartUp(startUp)) {
+        return *status;
     }
     MSG message{};
     int result = 0;

@@ -16,14 +16,14 @@ namespace platform::win32 {
 
 class Win32FormView;
 
-class Win32Platform : public Binding {
+class Win32Binding : public Binding {
   public:
     // The settings live under HKEY_CURRENT_USER\<settingsBase>; tests give
     // a key of their own.
-    explicit Win32Platform(HINSTANCE instance, std::wstring settingsBase = L"Software");
-    ~Win32Platform() override;
-    Win32Platform(const Win32Platform&) = delete;
-    Win32Platform& operator=(const Win32Platform&) = delete;
+    explicit Win32Binding(HINSTANCE instance, std::wstring settingsBase = L"Software");
+    ~Win32Binding() override;
+    Win32Binding(const Win32Binding&) = delete;
+    Win32Binding& operator=(const Win32Binding&) = delete;
 
     std::unique_ptr<FormView> createFormView(Form& form) override;
     [[nodiscard]] ScreenMetrics screen() const override;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_binding.h"
 #include "platform/win32/win32_shell.h"
 
 namespace platform::win32 {
@@ -33,7 +33,7 @@ std::wstring windowText(HWND window) {
 
 }  // namespace
 
-Win32FormView::Win32FormView(Win32Platform& platform, Form& form)
+Win32FormView::Win32FormView(Win32Binding& platform, Form& form)
     : platform_(platform),
       form_(form),
       twips_(platform.screen().twipsPerPixelX),

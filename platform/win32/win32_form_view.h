@@ -15,11 +15,11 @@
 
 namespace platform::win32 {
 
-class Win32Platform;
+class Win32Binding;
 
 class Win32FormView : public FormView {
   public:
-    Win32FormView(Win32Platform& platform, Form& form);
+    Win32FormView(Win32Binding& platform, Form& form);
     ~Win32FormView() override;
     Win32FormView(const Win32FormView&) = delete;
     Win32FormView& operator=(const Win32FormView&) = delete;
@@ -103,7 +103,7 @@ class Win32FormView : public FormView {
     [[nodiscard]] HWND windowOf(const Control& control) const;
     [[nodiscard]] std::vector<Control*> tabStops() const;
 
-    Win32Platform& platform_;
+    Win32Binding& platform_;
     Form& form_;
     Twips twips_;
     int dpi_ = 96;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/win32/win32_form_view.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_binding.h"
 
 namespace platform::win32 {
 

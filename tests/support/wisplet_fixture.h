@@ -11,7 +11,7 @@
 #include "about/frm_about.h"
 #include "app/frm_wisplet.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/headless/headless_platform.h"
+#include "platform/headless/headless_binding.h"
 
 namespace wisplet::testing {
 
@@ -23,7 +23,7 @@ class WispletTest : public ::testing::Test {
   protected:
     ~WispletTest() override { forgetForms(); }
 
-    platform::headless::HeadlessPlatform& platform() { return desktop_->platform; }
+    platform::headless::HeadlessBinding& platform() { return desktop_->platform; }
     platform::headless::HeadlessDriver& driver() { return desktop_->driver; }
 
     // A fresh desktop, as after logging in again: the settings store keeps
@@ -70,7 +70,7 @@ class WispletTest : public ::testing::Test {
 
   private:
     struct Desktop {
-        platform::headless::HeadlessPlatform platform;
+        platform::headless::HeadlessBinding platform;
         platform::headless::HeadlessDriver driver{platform};
     };
 

@@ -9,7 +9,7 @@
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/stacking_order.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_binding.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@
 namespace {
 
 using platform::NotifyIconRecord;
-using platform::win32::Win32Platform;
+using platform::win32::Win32Binding;
 using wisplet::frmWisplet;
 
 // Every test keeps its registry work under this key of its own, and leaves
@@ -163,7 +163,7 @@ class ProgramTest : public ::testing::Test {
         return found;
     }
 
-    std::optional<Win32Platform> binding_;
+    std::optional<Win32Binding> binding_;
     std::vector<HandedRecord> handed_;
     std::vector<WindowEvent> events_;
     std::map<std::wstring, std::vector<BYTE>> usersSettings_;
