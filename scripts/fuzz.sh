@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Fuzzes each libFuzzer target at length, with the sanitizers: 10 million
+# Fuzzes each libFuzzer target at length, with UndefinedBehaviorSanitizer
+# (build/fuzz: without AddressSanitizer the targets run twice as fast; the
+# test command runs each under both for a few seconds): 10 million
 # executions each (FUZZ_RUNS sets another count), starting from its seed
 # corpus in fuzz/corpus/<target>. Prints, per target, the executions, the
 # coverage (edges) and the crashes; exits non-zero on any crash. A crashing
-# input is kept in build/asan/fuzz/long/<target>/ as crash-* (or leak-*,
+# input is kept in build/fuzz/fuzz/long/<target>/ as crash-* (or leak-*,
 # timeout-*): fix the fault, then add the input to the seed corpus.
 # Each target runs as one job per core (FUZZ_WORKERS sets another number),
 # sharing one corpus; the executions are their sum.
@@ -16,23 +18,20 @@ workers=${FUZZ_WORKERS:-$(nproc)}
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(conversions minutes_field settings_file)
 
-cmake --preset asan >/dev/null
-cmake --build build/asan -j2 --target "${targets[@]/%/_fuzzer}"
+cmake --preset fuzz >/dev/null
+cmake --build build/fuzz -j2 --target "${targets[@]/%/_fuzzer}"
 
 # The settings target writes a file per input: a folder in memory spares the disk.
 [ -d /dev/shm ] && export TMPDIR=/dev/shm
-# No allocation stacks: they cost a quarter of the time; a crash's input is
-# kept and replays with them.
-export ASAN_OPTIONS=detect_leaks=1:malloc_context_size=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 failed=0
 for target in "${targets[@]}"; do
-    long="build/asan/fuzz/long/$target"
+    long="build/fuzz/fuzz/long/$target"
     rm -rf "$long" && mkdir -p "$long/corpus"
     status=0
     # Each job writes its own log, fuzz-<n>.log, in the folder it starts in.
-    (cd "$long" && "$root/build/asan/fuzz/${target}_fuzzer" -jobs="$workers" -workers="$workers" \
+    (cd "$long" && "$root/build/fuzz/fuzz/${target}_fuzzer" -jobs="$workers" -workers="$workers" \
         -runs=$(((runs + workers - 1) / workers)) -print_final_stats=1 -artifact_prefix=./ \
         corpus "$root/fuzz/corpus/$target" >log 2>&1) || status=$?
     executions=$(cat "$long"/fuzz-*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
