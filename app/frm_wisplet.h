@@ -46,8 +46,10 @@ class FrmWisplet : public platform::Form {
     void Form_QueryUnload(std::int16_t& Cancel, std::int16_t UnloadMode) override;
     void Form_Unload(std::int16_t& Cancel) override;
 
-    // Clearing schedule.
-    void ArmSchedule();
+    // Clearing schedule. ArmSchedule disarms in the click-only mode and else
+    // arms with the period in the minutes box; with no period there it changes
+    // nothing and says so.
+    bool ArmSchedule();
     void ClearRecentDocs();
     void tmrDocs_Timer();
     void mnuEmpty_Click();

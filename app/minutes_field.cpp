@@ -63,6 +63,7 @@ void FrmWisplet::txtDocs_KeyDown(std::int16_t& KeyCode, std::int16_t /*Shift*/) 
 void FrmWisplet::txtDocs_Change() {
     platform::OnErrorResumeNext([this] { VScroll1.setValue(platform::CInt(txtDocs.text())); },
                                 [this] {
+                                    // The spinner refuses a lone zero; "00" stays for OK to refuse.
                                     if (txtDocs.text() == "0") {
                                         txtDocs.setText("1");
                                     }

@@ -1,7 +1,6 @@
 // The options window: opened from the tray menu, closed with OK or Cancel,
 // sent back to the tray whenever it is minimized.
 #include "app/frm_wisplet.h"
-#include "app/minutes_text.h"
 #include "platform/runtime.h"
 #include "platform/shell_functions.h"
 #include "platform/utf8_text.h"
@@ -18,16 +17,15 @@ void FrmWisplet::mnuOptions_Click() {
 }
 
 void FrmWisplet::cmdOkay_Click() {
-    // A timed mode needs a period: keep the window open and point at the box
-    // rather than arm with a text that is no period.
-    if (!optDDouble.value() && !IsValidMinutes(txtDocs.text())) {
+    // A timed mode with no period in the box arms nothing: keep the window
+    // open and point at the box.
+    if (!ArmSchedule()) {
         platform::Beep();
         txtDocs.SetFocus();
         txtDocs.setSelStart(0);
         txtDocs.setSelLength(static_cast<int>(platform::characterCount(txtDocs.text())));
         return;
     }
-    ArmSchedule();
     // What OK confirms is lasting at once: Cancel reads it back, and an
     // abrupt end loses nothing confirmed.
     SaveSettings();

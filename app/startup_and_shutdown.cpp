@@ -1,4 +1,7 @@
 // Start-up, the three settings, and shut-down.
+#include <optional>
+#include <string>
+
 #include "app/frm_wisplet.h"
 #include "app/minutes_text.h"
 #include "platform/conversions.h"
@@ -9,7 +12,6 @@
 namespace wisplet {
 
 using platform::CBool;
-using platform::CInt;
 using platform::CStr;
 using platform::GetSetting;
 using platform::SaveSetting;
@@ -27,12 +29,6 @@ bool StoredOption(const char* key, bool defaultValue) {
     }
 }
 
-// Likewise a stored period that is no whole number from 1 to 99 comes up as 1.
-std::string StoredMinutes() {
-    std::string text = GetSetting(SettingsApplication, SettingsSection, "txtDocs", "1");
-    return text == "0" || IsValidMinutes(text) ? text : "1";
-}
-
 }  // namespace
 
 void FrmWisplet::ReadOptionSettings() {
@@ -41,8 +37,11 @@ void FrmWisplet::ReadOptionSettings() {
 }
 
 void FrmWisplet::ReadMinutesSetting() {
-    txtDocs.setText(StoredMinutes());
-    VScroll1.setValue(CInt(txtDocs.text()));
+    // Likewise a stored minutes text that gives no period comes up as 1.
+    const std::string text = GetSetting(SettingsApplication, SettingsSection, "txtDocs", "1");
+    const std::optional<std::uint8_t> period = MinutesPeriod(text);
+    txtDocs.setText(period ? text : "1");
+    VScroll1.setValue(period.value_or(1));
 }
 
 void FrmWisplet::SaveSettings() {
@@ -56,7 +55,7 @@ void FrmWisplet::Form_Load() {
     setWindowState(platform::WindowState::Minimized);
     ReadMinutesSetting();
     ReadOptionSettings();
-    ArmSchedule();
+    ArmSchedule();  // the minutes came up as a period, so this arms or disarms
     modWisplet::AddTrayIcon(*this);
 }
 

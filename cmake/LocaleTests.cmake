@@ -3,20 +3,22 @@
 # no conversion between text and numbers may depend on the user's locale:
 # German writes 1.5 as "1,5", Turkish upper-cases "i" to a dotted capital.
 # Further arguments are NAME=VALUE settings of the environment for them all.
+# A parameterized case is named by its instance name alone ("Suite.Test/Name"),
+# without the "# GetParam() = ..." that GoogleTest lists after it.
 function(wisplet_discover_tests_in_locales target)
   set(environment ${ARGN})
   if(environment)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES ENVIRONMENT "${environment}")
   else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endif()
   file(STRINGS "${PROJECT_SOURCE_DIR}/tests/locales.txt" lines REGEX "^[a-z]")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE " .*" "" locale "${line}")
     string(REGEX REPLACE "\\..*" "" language "${locale}")
     set(localized ${environment} LC_ALL=${locale} LANG=${locale})
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          TEST_PREFIX "${language}."
                          TEST_LIST ${target}_${language}
                          PROPERTIES ENVIRONMENT "${localized}")

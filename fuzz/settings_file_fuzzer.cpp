@@ -19,8 +19,8 @@
 #include "app/frm_wisplet.h"
 #include "app/minutes_text.h"
 #include "platform/conversions.h"
-#include "platform/headless/headless_driver.h"
 #include "platform/headless/headless_binding.h"
+#include "platform/headless/headless_driver.h"
 #include "platform/qt/qt_settings_store.h"
 
 namespace {
@@ -72,7 +72,8 @@ std::map<std::string, std::string> runProgram(
         const wisplet::FrmWisplet& form = *frmWisplet;
         // Valid values: a period of 1..99 minutes in box and spinner alike,
         // and the schedule running exactly when a timed mode is chosen.
-        require(wisplet::IsValidMinutes(form.txtDocs.text()), "the minutes come up as 1..99");
+        require(wisplet::MinutesPeriod(form.txtDocs.text()).has_value(),
+                "the minutes come up as 1..99");
         require(form.VScroll1.value() == platform::CInt(form.txtDocs.text()),
                 "the spinner shows the minutes");
         require(desktop.clock().running(form.tmrDocs) == !form.optDDouble.value(),

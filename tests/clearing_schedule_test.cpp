@@ -1,4 +1,5 @@
 // The minute schedule: every N minutes while armed, restarted by OK.
+#include <string>
 #include <vector>
 
 #include "support/wisplet_fixture.h"
@@ -29,18 +30,22 @@ class ClearingSchedule : public WispletTest {
     }
 };
 
-TEST_F(ClearingSchedule, EmptiesTheListEveryPeriodOnTheDot) {
-    for (int period : {1, 5, 99}) {
-        SCOPED_TRACE("period " + std::to_string(period));
-        newDesktop(false);
-        startArmed(std::to_string(period));
-        std::vector<int> expected;
-        for (int k = 1; k * period <= 3 * period; ++k) {
-            expected.push_back(k * period);
-        }
-        EXPECT_EQ(clearsOverMinutes(3 * period), expected);
+class ClearingEveryPeriod : public ClearingSchedule, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClearingEveryPeriod, EmptiesTheListEveryPeriodOnTheDot) {
+    const int period = GetParam();
+    startArmed(std::to_string(period));
+    std::vector<int> expected;
+    for (int k = 1; k * period <= 3 * period; ++k) {
+        expected.push_back(k * period);
     }
+    EXPECT_EQ(clearsOverMinutes(3 * period), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Minutes, ClearingEveryPeriod, ::testing::Values(1, 5, 99),
+                         [](const ::testing::TestParamInfo<int>& testCase) {
+                             return "Every" + std::to_string(testCase.param);
+                         });
 
 TEST_F(ClearingSchedule, CountsTicksUpToThePeriod) {
     FrmWisplet& form = startArmed("5");

@@ -1,6 +1,7 @@
 // The keyboard follows the desktop's conventions: Enter clicks the focused
 // command button, else the default one; an option group is one Tab stop, its
 // checked option; arrows move the choice as a click would.
+#include "support/case_name.h"
 #include "support/wisplet_fixture.h"
 
 namespace wisplet::testing {
@@ -23,10 +24,17 @@ struct KeyCase {
     bool armed;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Keyboard : public WispletTest {};
 
-TEST_F(Keyboard, OptionsWindowTable) {
-    const std::vector<KeyCase> cases = {
+class KeyboardInTheOptionsWindow : public Keyboard,
+                                   public ::testing::WithParamInterface<KeyCase> {};
+
+std::vector<KeyCase> optionsWindowCases() {
+    return {
         {"shown with the click-only mode", false, {}, "optDDouble", false, false},
         {"shown with the timed mode", true, {}, "optDMinutes", true, true},
         {"the group is one stop", true, {VK_TAB}, "txtDocs", true, true},
@@ -46,31 +54,34 @@ TEST_F(Keyboard, OptionsWindowTable) {
          false},
         {"esc is Cancel", true, {VK_DOWN, VK_ESCAPE}, "", true, true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        newDesktop(false);
-        if (c.timedStored) {
-            seed("optDMinutes", "True");
-            seed("optDDouble", "False");
-        }
-        FrmWisplet& form = start();
-        openOptions();
-        for (std::int16_t key : c.keys) {
-            driver().pressKey(form, key < 0 ? static_cast<std::int16_t>(-key) : key, key < 0);
-        }
-        if (c.focused.empty()) {
-            EXPECT_FALSE(form.visible());
-        } else {
-            ASSERT_TRUE(form.visible());
-            ASSERT_NE(form.activeControl(), nullptr);
-            EXPECT_EQ(form.activeControl()->name(), c.focused);
-        }
-        EXPECT_EQ(form.optDMinutes.value(), c.timedChosen);
-        EXPECT_EQ(form.optDDouble.value(), !c.timedChosen);
-        EXPECT_EQ(form.tmrDocs.enabled(), c.armed);
-        EXPECT_TRUE(platform().errors().empty());
-    }
 }
+
+TEST_P(KeyboardInTheOptionsWindow, OptionsWindowTable) {
+    const KeyCase& c = GetParam();
+    if (c.timedStored) {
+        seed("optDMinutes", "True");
+        seed("optDDouble", "False");
+    }
+    FrmWisplet& form = start();
+    openOptions();
+    for (std::int16_t key : c.keys) {
+        driver().pressKey(form, key < 0 ? static_cast<std::int16_t>(-key) : key, key < 0);
+    }
+    if (c.focused.empty()) {
+        EXPECT_FALSE(form.visible());
+    } else {
+        ASSERT_TRUE(form.visible());
+        ASSERT_NE(form.activeControl(), nullptr);
+        EXPECT_EQ(form.activeControl()->name(), c.focused);
+    }
+    EXPECT_EQ(form.optDMinutes.value(), c.timedChosen);
+    EXPECT_EQ(form.optDDouble.value(), !c.timedChosen);
+    EXPECT_EQ(form.tmrDocs.enabled(), c.armed);
+    EXPECT_TRUE(platform().errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardInTheOptionsWindow,
+                         ::testing::ValuesIn(optionsWindowCases()), NamedCase());
 
 TEST_F(Keyboard, ReopeningFocusesTheOptionThatIsChosenNow) {
     FrmWisplet& form = start();
@@ -83,36 +94,43 @@ TEST_F(Keyboard, ReopeningFocusesTheOptionThatIsChosenNow) {
     EXPECT_TRUE(form.optDDouble.value());
 }
 
-TEST_F(Keyboard, AboutWindowTable) {
-    struct AboutCase {
-        std::string name;
-        std::vector<std::int16_t> keys;
-        bool open;           // About still showing
-        std::size_t opened;  // targets handed to the shell
-    };
-    const std::vector<AboutCase> cases = {
-        {"enter on the focused Close closes", {VK_RETURN}, false, 0},
-        {"enter on Read Me opens the read-me", {VK_TAB, VK_RETURN}, true, 1},
-        {"esc does not close it", {VK_ESCAPE}, true, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        newDesktop(false);
-        FrmWisplet& form = start();
-        openOptions();
-        driver().pick(form.mnuAbout);
-        ASSERT_FALSE(frmAbout.isNothing());
-        FrmAbout& about = *frmAbout;
-        EXPECT_EQ(about.activeControl(), &about.cmdClose);
-        for (std::int16_t key : c.keys) {
-            driver().pressKey(about, key);
-        }
-        // Closing frees the window: look through its global, not the reference.
-        EXPECT_EQ(!frmAbout.isNothing() && frmAbout->loaded(), c.open);
-        EXPECT_EQ(platform().shell().executeCalls().size(), c.opened);
-        EXPECT_TRUE(form.visible());
-    }
+struct AboutCase {
+    std::string name;
+    std::vector<std::int16_t> keys;
+    bool open;           // About still showing
+    std::size_t opened;  // targets handed to the shell
+};
+
+void PrintTo(const AboutCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class KeyboardInTheAboutWindow : public Keyboard,
+                                 public ::testing::WithParamInterface<AboutCase> {};
+
+TEST_P(KeyboardInTheAboutWindow, AboutWindowTable) {
+    const AboutCase& c = GetParam();
+    FrmWisplet& form = start();
+    openOptions();
+    driver().pick(form.mnuAbout);
+    ASSERT_FALSE(frmAbout.isNothing());
+    FrmAbout& about = *frmAbout;
+    EXPECT_EQ(about.activeControl(), &about.cmdClose);
+    for (std::int16_t key : c.keys) {
+        driver().pressKey(about, key);
+    }
+    // Closing frees the window: look through its global, not the reference.
+    EXPECT_EQ(!frmAbout.isNothing() && frmAbout->loaded(), c.open);
+    EXPECT_EQ(platform().shell().executeCalls().size(), c.opened);
+    EXPECT_TRUE(form.visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyboardInTheAboutWindow,
+    ::testing::Values(AboutCase{"enter on the focused Close closes", {VK_RETURN}, false, 0},
+                      AboutCase{"enter on Read Me opens the read-me", {VK_TAB, VK_RETURN}, true, 1},
+                      AboutCase{"esc does not close it", {VK_ESCAPE}, true, 0}),
+    NamedCase());
 
 }  // namespace
 }  // namespace wisplet::testing

@@ -1,4 +1,5 @@
 // The minutes box and its spinner.
+#include "support/case_name.h"
 #include "support/wisplet_fixture.h"
 
 namespace wisplet::testing {
@@ -98,23 +99,33 @@ struct Course {
     int spinner;
 };
 
-TEST_F(MinutesField, TextAndSpinnerFeedEachOther) {
-    const std::vector<Course> courses = {
-        {"a number, spinner elsewhere: the plain form", "15", 0, 1, "0", "5", 5},
-        {"a number the spinner holds: stays as typed", "5", 0, 0, "0", "05", 5},
-        {"a lone zero becomes one", "37", 0, 2, "0", "1", 1},
-        {"two zeros stay, spinner keeps its value", "10", 0, 1, "0", "00", 10},
-        {"typing on grows to two digits", "4", 1, 0, "2", "42", 42},
-        {"the box keeps two characters", "42", 2, 0, "7", "42", 42},
-    };
-    for (const auto& c : courses) {
-        SCOPED_TRACE(c.name);
-        setUp(c.start);
-        driver().select(box(), c.caret, c.replace);
-        driver().type(box(), c.typed);
-        EXPECT_EQ(box().text(), c.text);
-        EXPECT_EQ(spinner().value(), c.spinner);
-    }
+void PrintTo(const Course& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MinutesFieldCourse : public MinutesField, public ::testing::WithParamInterface<Course> {};
+
+TEST_P(MinutesFieldCourse, TextAndSpinnerFeedEachOther) {
+    const Course& c = GetParam();
+    setUp(c.start);
+    driver().select(box(), c.caret, c.replace);
+    driver().type(box(), c.typed);
+    EXPECT_EQ(box().text(), c.text);
+    EXPECT_EQ(spinner().value(), c.spinner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, MinutesFieldCourse,
+    ::testing::Values(Course{"a number, spinner elsewhere: the plain form", "15", 0, 1, "0", "5",
+                             5},
+                      Course{"a number the spinner holds: stays as typed", "5", 0, 0, "0", "05", 5},
+                      Course{"a lone zero becomes one", "37", 0, 2, "0", "1", 1},
+                      Course{"two zeros stay, spinner keeps its value", "10", 0, 1, "0", "00", 10},
+                      Course{"typing on grows to two digits", "4", 1, 0, "2", "42", 42},
+                      Course{"the box keeps two characters", "42", 2, 0, "7", "42", 42}),
+    NamedCase());
+
+TEST_F(MinutesField, DeletingEverythingLeavesTheSpinnerToWriteItsNextValue) {
     // Deleting everything leaves the spinner alone; its next click writes its value.
     setUp("20");
     driver().selectAll(box());
@@ -126,22 +137,61 @@ TEST_F(MinutesField, TextAndSpinnerFeedEachOther) {
     EXPECT_EQ(form().activeControl(), &box());
 }
 
-TEST_F(MinutesField, ArrowKeysStepWithinOneToNinetyNine) {
-    const std::vector<std::tuple<std::string, std::int16_t, std::string, int>> table = {
-        {"5", VK_UP, "6", 6},      {"6", VK_DOWN, "5", 5}, {"99", VK_UP, "99", 99},
-        {"98", VK_UP, "99", 99},   {"1", VK_DOWN, "1", 1}, {"2", VK_DOWN, "1", 1},
-        {"00", VK_DOWN, "1", 1},   {"00", VK_UP, "1", 1},  {"50", VK_UP, "51", 51},
-        {"", VK_UP, "", -1},       {"", VK_DOWN, "", -1},  {"ab", VK_UP, "ab", -1},
-        {"ab", VK_DOWN, "ab", -1}, {"7", VK_HOME, "7", 7}, {"7", VK_RIGHT, "7", 7},
-    };
-    for (const auto& [start, key, text, value] : table) {
-        SCOPED_TRACE("\"" + start + "\" key " + std::to_string(key));
-        setUp(start);
-        int spinnerBefore = spinner().value();
-        driver().pressKey(box(), key);
-        EXPECT_EQ(box().text(), text);
-        EXPECT_EQ(spinner().value(), value < 0 ? spinnerBefore : value);
+struct ArrowCase {
+    std::string start;
+    std::int16_t key;
+    std::string text;
+    int value;  // the spinner after the key; -1 when it keeps its value
+};
+
+std::string keyName(std::int16_t key) {
+    switch (key) {
+        case VK_UP:
+            return "Up";
+        case VK_DOWN:
+            return "Down";
+        case VK_HOME:
+            return "Home";
+        case VK_RIGHT:
+            return "Right";
+        default:
+            return std::to_string(key);
     }
+}
+
+void PrintTo(const ArrowCase& c, std::ostream* out) {
+    *out << "\"" << c.start << "\" key " << keyName(c.key);
+}
+
+class MinutesFieldArrowKey : public MinutesField,
+                             public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(MinutesFieldArrowKey, ArrowKeysStepWithinOneToNinetyNine) {
+    const ArrowCase& c = GetParam();
+    setUp(c.start);
+    int spinnerBefore = spinner().value();
+    driver().pressKey(box(), c.key);
+    EXPECT_EQ(box().text(), c.text);
+    EXPECT_EQ(spinner().value(), c.value < 0 ? spinnerBefore : c.value);
+    EXPECT_TRUE(platform().errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MinutesFieldArrowKey,
+    ::testing::Values(ArrowCase{"5", VK_UP, "6", 6}, ArrowCase{"6", VK_DOWN, "5", 5},
+                      ArrowCase{"99", VK_UP, "99", 99}, ArrowCase{"98", VK_UP, "99", 99},
+                      ArrowCase{"1", VK_DOWN, "1", 1}, ArrowCase{"2", VK_DOWN, "1", 1},
+                      ArrowCase{"00", VK_DOWN, "1", 1}, ArrowCase{"00", VK_UP, "1", 1},
+                      ArrowCase{"50", VK_UP, "51", 51}, ArrowCase{"", VK_UP, "", -1},
+                      ArrowCase{"", VK_DOWN, "", -1}, ArrowCase{"ab", VK_UP, "ab", -1},
+                      ArrowCase{"ab", VK_DOWN, "ab", -1}, ArrowCase{"7", VK_HOME, "7", 7},
+                      ArrowCase{"7", VK_RIGHT, "7", 7}),
+    [](const ::testing::TestParamInfo<ArrowCase>& testCase) {
+        const std::string start = testCase.param.start.empty() ? "Empty" : testCase.param.start;
+        return CaseName(start + " " + keyName(testCase.param.key));
+    });
+
+TEST_F(MinutesField, ArrowKeysOnAPastedFractionLeaveAWholeNumber) {
     // A pasted number that is no whole one, over a spinner at 1 (which the
     // text's 1 would not move): the arrows leave a whole number, never "1.".
     for (std::int16_t key : {VK_UP, VK_DOWN}) {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "platform/utf8_text.h"
+#include "support/case_name.h"
 #include "support/wisplet_fixture.h"
 
 namespace wisplet::testing {
@@ -9,6 +10,7 @@ namespace {
 
 using platform::InstanceRequest;
 using platform::WindowState;
+using platform::headless::HeadlessDriver;
 using platform::headless::VK_ESCAPE;
 using platform::headless::VK_RETURN;
 
@@ -23,7 +25,11 @@ struct StateCase {
     bool armed;
 };
 
-class OptionsWindowStates : public WispletTest {
+void PrintTo(const StateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OptionsWindowStates : public WispletTest, public ::testing::WithParamInterface<StateCase> {
   protected:
     void act(const std::string& step, FrmWisplet& form) {
         if (step == "options") {
@@ -53,8 +59,8 @@ class OptionsWindowStates : public WispletTest {
     }
 };
 
-TEST_F(OptionsWindowStates, FollowTheStateTable) {
-    const std::vector<StateCase> cases = {
+std::vector<StateCase> stateCases() {
+    return {
         {"start", {}, WindowState::Minimized, false, true, false},
         {"open", {"options"}, WindowState::Normal, true, false, false},
         {"ok", {"options", "ok"}, WindowState::Minimized, false, true, false},
@@ -106,20 +112,23 @@ TEST_F(OptionsWindowStates, FollowTheStateTable) {
          true,
          false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        newDesktop(false);
-        FrmWisplet& form = start();
-        for (const auto& step : c.steps) {
-            act(step, form);
-        }
-        EXPECT_EQ(form.windowState(), c.state);
-        EXPECT_EQ(form.visible(), c.visible);
-        EXPECT_EQ(form.mnuOptions.enabled(), c.optionsEnabled);
-        EXPECT_EQ(form.tmrDocs.enabled(), c.armed);
-        EXPECT_TRUE(platform().errors().empty());
-    }
 }
+
+TEST_P(OptionsWindowStates, FollowTheStateTable) {
+    const StateCase& c = GetParam();
+    FrmWisplet& form = start();
+    for (const auto& step : c.steps) {
+        act(step, form);
+    }
+    EXPECT_EQ(form.windowState(), c.state);
+    EXPECT_EQ(form.visible(), c.visible);
+    EXPECT_EQ(form.mnuOptions.enabled(), c.optionsEnabled);
+    EXPECT_EQ(form.tmrDocs.enabled(), c.armed);
+    EXPECT_TRUE(platform().errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OptionsWindowStates, ::testing::ValuesIn(stateCases()),
+                         NamedCase());
 
 TEST_F(OptionsWindow, OpeningBringsItToTheForegroundWithTheValuesItHeld) {
     FrmWisplet& form = start();
@@ -138,49 +147,65 @@ TEST_F(OptionsWindow, OpeningBringsItToTheForegroundWithTheValuesItHeld) {
     EXPECT_FALSE(form.mnuOptions.enabled());
 }
 
+struct OpenCase {
+    std::string name;
+    bool windowOpen;
+    std::function<void(HeadlessDriver&, FrmWisplet&)> pickOptions;
+    std::vector<std::string> asked;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OpeningTheOptionsWindow : public OptionsWindow,
+                                public ::testing::WithParamInterface<OpenCase> {};
+
 // Opening asks the desktop for the foreground and for nothing else (the tray
 // icon stays as registered); a greyed Options item asks for nothing at all.
-TEST_F(OptionsWindow, OpeningAsksOnlyForTheForegroundAndAGreyedItemNothing) {
-    struct OpenCase {
-        std::string name;
-        bool windowOpen;
-        std::function<void(FrmWisplet&)> pickOptions;
-        std::vector<std::string> asked;
-    };
-    const std::vector<std::string> foreground = {"SetForegroundWindow"};
-    const std::vector<OpenCase> cases = {
-        {"Options in the tray menu", false,
-         [&](FrmWisplet& form) { ASSERT_TRUE(driver().pickFromPopup(form.mnuOptions)); },
-         foreground},
-        {"a second start", false,
-         [&](FrmWisplet&) { ASSERT_EQ(driver().startAgain(InstanceRequest::ShowOptions), 0); },
-         foreground},
-        {"greyed Options in the tray menu",
-         true,
-         [&](FrmWisplet& form) { driver().pickFromPopup(form.mnuOptions); },
-         {}},
-        {"greyed Options in the File menu",
-         true,
-         [&](FrmWisplet& form) { driver().pick(form.mnuOptions); },
-         {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        newDesktop(false);
-        FrmWisplet& form = start();
-        if (c.windowOpen) {
-            openOptions();
-        }
-        trayClick(RightUp);  // the tray menu, as the user opens it
-        const std::size_t mark = platform().journal().mark();
-        c.pickOptions(form);
-        EXPECT_EQ(platform().journal().since(mark), c.asked);
-        EXPECT_EQ(platform().shell().foregroundCalls().back(), form.hWnd());
-        EXPECT_TRUE(form.visible());
-        EXPECT_EQ(form.windowState(), WindowState::Normal);
-        EXPECT_FALSE(form.mnuOptions.enabled());
+TEST_P(OpeningTheOptionsWindow, OpeningAsksOnlyForTheForegroundAndAGreyedItemNothing) {
+    const OpenCase& c = GetParam();
+    FrmWisplet& form = start();
+    if (c.windowOpen) {
+        openOptions();
     }
+    trayClick(RightUp);  // the tray menu, as the user opens it
+    const std::size_t mark = platform().journal().mark();
+    c.pickOptions(driver(), form);
+    EXPECT_EQ(platform().journal().since(mark), c.asked);
+    EXPECT_EQ(platform().shell().foregroundCalls().back(), form.hWnd());
+    EXPECT_TRUE(form.visible());
+    EXPECT_EQ(form.windowState(), WindowState::Normal);
+    EXPECT_FALSE(form.mnuOptions.enabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Asked, OpeningTheOptionsWindow,
+    ::testing::Values(OpenCase{"Options in the tray menu",
+                               false,
+                               [](HeadlessDriver& driver, FrmWisplet& form) {
+                                   ASSERT_TRUE(driver.pickFromPopup(form.mnuOptions));
+                               },
+                               {"SetForegroundWindow"}},
+                      OpenCase{"a second start",
+                               false,
+                               [](HeadlessDriver& driver, FrmWisplet&) {
+                                   ASSERT_EQ(driver.startAgain(InstanceRequest::ShowOptions), 0);
+                               },
+                               {"SetForegroundWindow"}},
+                      OpenCase{"greyed Options in the tray menu",
+                               true,
+                               [](HeadlessDriver& driver, FrmWisplet& form) {
+                                   driver.pickFromPopup(form.mnuOptions);
+                               },
+                               {}},
+                      OpenCase{"greyed Options in the File menu",
+                               true,
+                               [](HeadlessDriver& driver, FrmWisplet& form) {
+                                   driver.pick(form.mnuOptions);
+                               },
+                               {}}),
+    NamedCase());
 
 TEST_F(OptionsWindow, OkMakesWhatItConfirmsLastingAndCancelBringsItBack) {
     FrmWisplet& form = start();  // nothing stored: click-only mode
@@ -259,57 +284,76 @@ TEST_F(OptionsWindow, CancelWithADamagedStoreTakesTheDefaults) {
     EXPECT_TRUE(platform().errors().empty());
 }
 
-TEST_F(OptionsWindow, OkWithATimedModeNeedsAPeriod) {
-    for (std::string text : {"00", "", "ab", "0a", "é"}) {
-        SCOPED_TRACE("minutes text \"" + text + "\"");
-        newDesktop(false);
-        seed("txtDocs", "4");
-        seed("optDDouble", "False");
-        FrmWisplet& form = start();
-        driver().advanceMinutes(2);
-        openOptions();
-        driver().selectAll(form.txtDocs);
-        driver().pressKey(form.txtDocs, platform::headless::VK_DELETE);
-        driver().paste(form.txtDocs, text);
-        ASSERT_EQ(form.txtDocs.text(), text);
-        int beeps = platform().beeps();
-        driver().click(form.cmdOkay);
-        EXPECT_EQ(platform().beeps(), beeps + 1);
-        EXPECT_TRUE(form.visible());
-        EXPECT_FALSE(form.mnuOptions.enabled());
-        EXPECT_EQ(form.activeControl(), &form.txtDocs);
-        EXPECT_EQ(form.txtDocs.selStart(), 0);
-        EXPECT_EQ(form.txtDocs.selLength(), static_cast<int>(platform::characterCount(text)));
-        // The schedule keeps running as it was.
-        EXPECT_EQ(form.bytMinutes, 4);
-        EXPECT_EQ(form.bytTicks, 3);
-        driver().advanceMinutes(2);
-        EXPECT_EQ(clears(), 1);
-        EXPECT_TRUE(platform().errors().empty());
-    }
+struct NoPeriod {
+    std::string name;
+    std::string text;
+};
+
+void PrintTo(const NoPeriod& c, std::ostream* out) {
+    *out << c.name << " \"" << c.text << "\"";
 }
 
-TEST_F(OptionsWindow, ExitAndTheCloseBoxWriteTheUnconfirmedValues) {
-    for (bool byCloseBox : {false, true}) {
-        SCOPED_TRACE(byCloseBox ? "close box" : "Exit in the File menu");
-        newDesktop(false);
-        FrmWisplet& form = start();
-        openOptions();
-        driver().click(form.optDMinutes);
-        driver().selectAll(form.txtDocs);
-        driver().type(form.txtDocs, "33");
-        if (byCloseBox) {
-            driver().pressClose(form);
-        } else {
-            driver().pick(form.mnuExit);
-        }
-        EXPECT_TRUE(platform().quitCalled());
-        EXPECT_EQ(stored("txtDocs"), "33");
-        EXPECT_EQ(stored("optDMinutes"), "True");
-        EXPECT_EQ(stored("optDDouble"), "False");
-        EXPECT_TRUE(platform().shell().trayIcons().empty());
-    }
+class OkWithoutAPeriod : public OptionsWindow, public ::testing::WithParamInterface<NoPeriod> {};
+
+TEST_P(OkWithoutAPeriod, OkWithATimedModeNeedsAPeriod) {
+    const std::string& text = GetParam().text;
+    seed("txtDocs", "4");
+    seed("optDDouble", "False");
+    FrmWisplet& form = start();
+    driver().advanceMinutes(2);
+    openOptions();
+    driver().selectAll(form.txtDocs);
+    driver().pressKey(form.txtDocs, platform::headless::VK_DELETE);
+    driver().paste(form.txtDocs, text);
+    ASSERT_EQ(form.txtDocs.text(), text);
+    int beeps = platform().beeps();
+    driver().click(form.cmdOkay);
+    EXPECT_EQ(platform().beeps(), beeps + 1);
+    EXPECT_TRUE(form.visible());
+    EXPECT_FALSE(form.mnuOptions.enabled());
+    EXPECT_EQ(form.activeControl(), &form.txtDocs);
+    EXPECT_EQ(form.txtDocs.selStart(), 0);
+    EXPECT_EQ(form.txtDocs.selLength(), static_cast<int>(platform::characterCount(text)));
+    // The schedule keeps running as it was.
+    EXPECT_EQ(form.bytMinutes, 4);
+    EXPECT_EQ(form.bytTicks, 3);
+    driver().advanceMinutes(2);
+    EXPECT_EQ(clears(), 1);
+    EXPECT_TRUE(platform().errors().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(MinutesText, OkWithoutAPeriod,
+                         ::testing::Values(NoPeriod{"two zeros", "00"}, NoPeriod{"empty", ""},
+                                           NoPeriod{"letters", "ab"},
+                                           NoPeriod{"zero and a letter", "0a"},
+                                           NoPeriod{"letter past ASCII", "é"}),
+                         NamedCase());
+
+class EndingWithTheWindowOpen : public OptionsWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EndingWithTheWindowOpen, ExitAndTheCloseBoxWriteTheUnconfirmedValues) {
+    const bool byCloseBox = GetParam();
+    FrmWisplet& form = start();
+    openOptions();
+    driver().click(form.optDMinutes);
+    driver().selectAll(form.txtDocs);
+    driver().type(form.txtDocs, "33");
+    if (byCloseBox) {
+        driver().pressClose(form);
+    } else {
+        driver().pick(form.mnuExit);
+    }
+    EXPECT_TRUE(platform().quitCalled());
+    EXPECT_EQ(stored("txtDocs"), "33");
+    EXPECT_EQ(stored("optDMinutes"), "True");
+    EXPECT_EQ(stored("optDDouble"), "False");
+    EXPECT_TRUE(platform().shell().trayIcons().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Unload, EndingWithTheWindowOpen, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& testCase) {
+                             return std::string(testCase.param ? "CloseBox" : "ExitInTheFileMenu");
+                         });
 
 }  // namespace
 }  // namespace wisplet::testing

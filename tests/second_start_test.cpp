@@ -1,6 +1,7 @@
 // A later start in the same session: it hands its request to the running
 // program and ends, whatever state the program is in.
 #include "platform/headless/headless_shell.h"
+#include "support/case_name.h"
 #include "support/wisplet_fixture.h"
 
 namespace wisplet::testing {
@@ -34,52 +35,56 @@ struct WindowCase {
     std::vector<std::string> steps;
 };
 
-TEST_F(SecondStart, ShowsTheOptionsOfTheRunningProgramInEveryWindowState) {
-    const std::vector<WindowCase> cases = {
-        {"in the tray", {}},
-        {"after OK", {"options", "ok"}},
-        {"minimized", {"options", "minimize"}},
-        {"options open", {"options"}},
-        {"about open", {"options", "about"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        newDesktop(false);
-        FrmWisplet& form = start();
-        for (const auto& step : c.steps) {
-            if (step == "options") {
-                openOptions();
-            } else if (step == "ok") {
-                driver().click(form.cmdOkay);
-            } else if (step == "minimize") {
-                driver().pressMinimize(form);
-            } else if (step == "about") {
-                driver().pick(form.mnuAbout);
-            }
-        }
-        const bool aboutShown = !frmAbout.isNothing() && frmAbout->visible();
-        const auto before = untouched();
-        const std::size_t foregroundBefore = platform().shell().foregroundCalls().size();
-
-        std::vector<std::string> said;
-        EXPECT_EQ(driver().startAgain(InstanceRequest::ShowOptions, &said), 0);
-        EXPECT_TRUE(said.empty());
-
-        // As the tray menu's Options leaves it: restored, shown, Options greyed.
-        EXPECT_EQ(form.windowState(), WindowState::Normal);
-        EXPECT_TRUE(form.visible());
-        EXPECT_FALSE(form.mnuOptions.enabled());
-        // The window the user sees of the program comes to the front.
-        ASSERT_EQ(platform().shell().foregroundCalls().size(), foregroundBefore + 1);
-        EXPECT_EQ(platform().shell().foregroundCalls().back(),
-                  aboutShown ? frmAbout->hWnd() : form.hWnd());
-        if (aboutShown) {
-            EXPECT_TRUE(frmAbout->visible());
-        }
-        expectUntouched(before);
-        EXPECT_TRUE(platform().errors().empty());
-    }
+void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class SecondStartInEveryWindowState : public SecondStart,
+                                      public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(SecondStartInEveryWindowState, ShowsTheOptionsOfTheRunningProgramInEveryWindowState) {
+    FrmWisplet& form = start();
+    for (const auto& step : GetParam().steps) {
+        if (step == "options") {
+            openOptions();
+        } else if (step == "ok") {
+            driver().click(form.cmdOkay);
+        } else if (step == "minimize") {
+            driver().pressMinimize(form);
+        } else if (step == "about") {
+            driver().pick(form.mnuAbout);
+        }
+    }
+    const bool aboutShown = !frmAbout.isNothing() && frmAbout->visible();
+    const auto before = untouched();
+    const std::size_t foregroundBefore = platform().shell().foregroundCalls().size();
+
+    std::vector<std::string> said;
+    EXPECT_EQ(driver().startAgain(InstanceRequest::ShowOptions, &said), 0);
+    EXPECT_TRUE(said.empty());
+
+    // As the tray menu's Options leaves it: restored, shown, Options greyed.
+    EXPECT_EQ(form.windowState(), WindowState::Normal);
+    EXPECT_TRUE(form.visible());
+    EXPECT_FALSE(form.mnuOptions.enabled());
+    // The window the user sees of the program comes to the front.
+    ASSERT_EQ(platform().shell().foregroundCalls().size(), foregroundBefore + 1);
+    EXPECT_EQ(platform().shell().foregroundCalls().back(),
+              aboutShown ? frmAbout->hWnd() : form.hWnd());
+    if (aboutShown) {
+        EXPECT_TRUE(frmAbout->visible());
+    }
+    expectUntouched(before);
+    EXPECT_TRUE(platform().errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, SecondStartInEveryWindowState,
+                         ::testing::Values(WindowCase{"in the tray", {}},
+                                           WindowCase{"after OK", {"options", "ok"}},
+                                           WindowCase{"minimized", {"options", "minimize"}},
+                                           WindowCase{"options open", {"options"}},
+                                           WindowCase{"about open", {"options", "about"}}),
+                         NamedCase());
 
 TEST_F(SecondStart, EmptyNowHasTheRunningProgramEmptyTheListsAndTellsWhatFailed) {
     FrmWisplet& form = start();

@@ -2,11 +2,13 @@
 #include <functional>
 #include <map>
 
+#include "support/case_name.h"
 #include "support/wisplet_fixture.h"
 
 namespace wisplet::testing {
 namespace {
 
+using platform::headless::HeadlessDriver;
 using platform::headless::VK_DELETE;
 
 struct StartCase {
@@ -20,10 +22,16 @@ struct StartCase {
     int period;  // meaningful only when armed
 };
 
+void PrintTo(const StartCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class StartUp : public WispletTest {};
 
-TEST_F(StartUp, LoadsTheStoredValuesWithFallbacksForDamagedOnes) {
-    const std::vector<StartCase> cases = {
+class StartUpFromTheStore : public StartUp, public ::testing::WithParamInterface<StartCase> {};
+
+std::vector<StartCase> startCases() {
+    return {
         {"nothing stored", {}, "1", 1, false, true, false, 0},
         {"five minutes, timed",
          {{"txtDocs", "5"}, {"optDMinutes", "True"}, {"optDDouble", "False"}},
@@ -55,6 +63,15 @@ TEST_F(StartUp, LoadsTheStoredValuesWithFallbacksForDamagedOnes) {
         {"empty", {{"txtDocs", ""}, {"optDDouble", "False"}}, "1", 1, false, false, true, 1},
         {"letters", {{"txtDocs", "abc"}}, "1", 1, false, true, false, 0},
         {"too large", {{"txtDocs", "150"}, {"optDDouble", "0"}}, "1", 1, false, false, true, 1},
+        // Not cut to its first two characters, as the box would cut it.
+        {"one past the range",
+         {{"txtDocs", "100"}, {"optDDouble", "False"}},
+         "1",
+         1,
+         false,
+         false,
+         true,
+         1},
         {"99", {{"txtDocs", "99"}}, "99", 99, false, true, false, 0},
         {"options that are no Booleans take their defaults",
          {{"optDMinutes", "maybe"}, {"optDDouble", ""}},
@@ -73,32 +90,35 @@ TEST_F(StartUp, LoadsTheStoredValuesWithFallbacksForDamagedOnes) {
          true,
          3},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        newDesktop(false);
-        for (const char* key : {"txtDocs", "optDMinutes", "optDDouble"}) {
-            if (c.stored.contains(key)) {
-                seed(key, c.stored.at(key));
-            }
-        }
-        FrmWisplet& form = start();
-        EXPECT_EQ(form.txtDocs.text(), c.text);
-        EXPECT_EQ(form.VScroll1.value(), c.spinner);
-        EXPECT_EQ(form.optDMinutes.value(), c.minutes);
-        EXPECT_EQ(form.optDDouble.value(), c.doubleClick);
-        EXPECT_EQ(form.tmrDocs.enabled(), c.armed);
-        if (c.armed) {
-            EXPECT_EQ(form.bytMinutes, c.period);
-            EXPECT_EQ(form.bytTicks, 1);
-        }
-        EXPECT_FALSE(form.visible());
-        EXPECT_EQ(form.windowState(), platform::WindowState::Minimized);
-        EXPECT_EQ(platform().shell().trayIcons().size(), 1U);
-        EXPECT_TRUE(platform().errors().empty());
-        // The store is written only at the end.
-        EXPECT_EQ(platform().settings().writes(), 0);
-    }
 }
+
+TEST_P(StartUpFromTheStore, LoadsTheStoredValuesWithFallbacksForDamagedOnes) {
+    const StartCase& c = GetParam();
+    for (const char* key : {"txtDocs", "optDMinutes", "optDDouble"}) {
+        if (c.stored.contains(key)) {
+            seed(key, c.stored.at(key));
+        }
+    }
+    FrmWisplet& form = start();
+    EXPECT_EQ(form.txtDocs.text(), c.text);
+    EXPECT_EQ(form.VScroll1.value(), c.spinner);
+    EXPECT_EQ(form.optDMinutes.value(), c.minutes);
+    EXPECT_EQ(form.optDDouble.value(), c.doubleClick);
+    EXPECT_EQ(form.tmrDocs.enabled(), c.armed);
+    if (c.armed) {
+        EXPECT_EQ(form.bytMinutes, c.period);
+        EXPECT_EQ(form.bytTicks, 1);
+    }
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(form.windowState(), platform::WindowState::Minimized);
+    EXPECT_EQ(platform().shell().trayIcons().size(), 1U);
+    EXPECT_TRUE(platform().errors().empty());
+    // The store is written only at the end.
+    EXPECT_EQ(platform().settings().writes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, StartUpFromTheStore, ::testing::ValuesIn(startCases()),
+                         NamedCase());
 
 TEST_F(StartUp, CentresTheWindowHalvingTowardZero) {
     // 1280 x 1024 pixels at 15 twips: 19200 x 15360 twips. The frame adds 120 x 750.
@@ -115,47 +135,46 @@ TEST_F(StartUp, CentresTheWindowHalvingTowardZero) {
     EXPECT_EQ(frmWisplet->top(), (1500 - 2880) / 2);
 }
 
-TEST_F(StartUp, ReadsThenArmsAndRegistersTheTrayIconLast) {
-    const std::vector<std::string> reads = {"read txtDocs", "read optDMinutes", "read optDDouble"};
-    for (bool timed : {false, true}) {
-        SCOPED_TRACE(timed ? "timed mode stored" : "nothing stored");
-        newDesktop(false);
-        if (timed) {
-            seed("optDDouble", "False");
-        }
-        start();
-        std::vector<std::string> expected = reads;
-        if (timed) {
-            expected.emplace_back("timer on tmrDocs");
-        }
-        expected.emplace_back("NIM_ADD");
-        EXPECT_EQ(platform().journal().since(0), expected);
+class StartUpInOrder : public StartUp, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StartUpInOrder, ReadsThenArmsAndRegistersTheTrayIconLast) {
+    const bool timed = GetParam();
+    if (timed) {
+        seed("optDDouble", "False");
     }
+    start();
+    std::vector<std::string> expected = {"read txtDocs", "read optDMinutes", "read optDDouble"};
+    if (timed) {
+        expected.emplace_back("timer on tmrDocs");
+    }
+    expected.emplace_back("NIM_ADD");
+    EXPECT_EQ(platform().journal().since(0), expected);
 }
 
+INSTANTIATE_TEST_SUITE_P(Stored, StartUpInOrder, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& testCase) {
+                             return std::string(testCase.param ? "TimedMode" : "Nothing");
+                         });
+
 class ShutDown : public WispletTest {};
+
+struct Cause {
+    std::string name;
+    bool windowOpen;
+    bool trayMenuOpen;
+    std::function<void(HeadlessDriver&, FrmWisplet&)> unload;
+};
+
+void PrintTo(const Cause& cause, std::ostream* out) {
+    *out << cause.name;
+}
+
+class ShutDownByEveryCause : public ShutDown, public ::testing::WithParamInterface<Cause> {};
 
 // Whatever unloads the main form: the timer stops before the settings are
 // written, every setting is written even when the store holds it already,
 // and the tray icon goes before the program ends.
-TEST_F(ShutDown, EveryCauseOfUnloadKeepsTheOrder) {
-    struct Cause {
-        std::string name;
-        bool windowOpen;
-        bool trayMenuOpen;
-        std::function<void(FrmWisplet&)> unload;
-    };
-    const std::vector<Cause> causes = {
-        {"Exit in the tray menu", false, true,
-         [&](FrmWisplet& form) { ASSERT_TRUE(driver().pickFromPopup(form.mnuExit)); }},
-        {"Exit in the tray menu, window open", true, true,
-         [&](FrmWisplet& form) { ASSERT_TRUE(driver().pickFromPopup(form.mnuExit)); }},
-        {"Exit in the File menu", true, false,
-         [&](FrmWisplet& form) { driver().pick(form.mnuExit); }},
-        {"the close box", true, false, [&](FrmWisplet& form) { driver().pressClose(form); }},
-        {"the session ends", false, false, [&](FrmWisplet&) { driver().endSession(); }},
-        {"another program asks it to end", true, false, [&](FrmWisplet&) { driver().askToEnd(); }},
-    };
+TEST_P(ShutDownByEveryCause, EveryCauseOfUnloadKeepsTheOrder) {
     const std::vector<std::string> expected = {
         "timer off tmrDocs",
         "write txtDocs 5",
@@ -165,24 +184,41 @@ TEST_F(ShutDown, EveryCauseOfUnloadKeepsTheOrder) {
         "settings lasting",
         "end",
     };
-    for (const auto& cause : causes) {
-        SCOPED_TRACE(cause.name);
-        newDesktop(false);
-        seed("txtDocs", "5");
-        seed("optDMinutes", "True");
-        seed("optDDouble", "False");
-        FrmWisplet& form = start();
-        if (cause.windowOpen) {
-            openOptions();
-        }
-        if (cause.trayMenuOpen) {
-            trayClick(RightUp);
-        }
-        const std::size_t mark = platform().journal().mark();
-        cause.unload(form);
-        EXPECT_EQ(platform().journal().since(mark), expected);
+    seed("txtDocs", "5");
+    seed("optDMinutes", "True");
+    seed("optDDouble", "False");
+    FrmWisplet& form = start();
+    if (GetParam().windowOpen) {
+        openOptions();
     }
+    if (GetParam().trayMenuOpen) {
+        trayClick(RightUp);
+    }
+    const std::size_t mark = platform().journal().mark();
+    GetParam().unload(driver(), form);
+    EXPECT_EQ(platform().journal().since(mark), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Unload, ShutDownByEveryCause,
+    ::testing::Values(
+        Cause{"Exit in the tray menu", false, true,
+              [](HeadlessDriver& driver, FrmWisplet& form) {
+                  ASSERT_TRUE(driver.pickFromPopup(form.mnuExit));
+              }},
+        Cause{"Exit in the tray menu, window open", true, true,
+              [](HeadlessDriver& driver, FrmWisplet& form) {
+                  ASSERT_TRUE(driver.pickFromPopup(form.mnuExit));
+              }},
+        Cause{"Exit in the File menu", true, false,
+              [](HeadlessDriver& driver, FrmWisplet& form) { driver.pick(form.mnuExit); }},
+        Cause{"the close box", true, false,
+              [](HeadlessDriver& driver, FrmWisplet& form) { driver.pressClose(form); }},
+        Cause{"the session ends", false, false,
+              [](HeadlessDriver& driver, FrmWisplet&) { driver.endSession(); }},
+        Cause{"another program asks it to end", true, false,
+              [](HeadlessDriver& driver, FrmWisplet&) { driver.askToEnd(); }}),
+    NamedCase());
 
 TEST_F(ShutDown, UnloadWritesWhatTheControlsHoldAndStopsTheTimer) {
     seed("txtDocs", "5");

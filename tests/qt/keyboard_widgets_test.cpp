@@ -8,6 +8,7 @@
 
 #include "platform/qt/option_widget.h"
 #include "qt_program_fixture.h"
+#include "support/case_name.h"
 
 namespace wisplet::qt_tests {
 namespace {
@@ -22,7 +23,11 @@ struct KeyCase {
     bool timedChosen;
 };
 
-class KeyboardWidgets : public QtProgramTest {
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KeyboardWidgets : public QtProgramTest, public ::testing::WithParamInterface<KeyCase> {
   protected:
     void storeTimedMode() {
         QFile file(settingsPath());
@@ -39,52 +44,50 @@ class KeyboardWidgets : public QtProgramTest {
     }
 };
 
-TEST_F(KeyboardWidgets, OptionsWindowTable) {
-    const std::vector<KeyCase> cases = {
-        {"shown with the click-only mode", false, {}, "optDDouble", false},
-        {"shown with the timed mode", true, {}, "optDMinutes", true},
-        {"the group is one Tab stop", false, {Qt::Key_Tab}, "txtDocs", false},
-        {"and so backwards", true, {Qt::Key_Tab, Qt::Key_Backtab}, "optDMinutes", true},
-        {"down chooses the next option", false, {Qt::Key_Down}, "optDMinutes", true},
-        {"up wraps round", false, {Qt::Key_Up}, "optDMinutes", true},
-        {"enter on Cancel is Cancel",
-         false,
-         {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
-         nullptr,
-         false},
-        {"enter on OK is OK",
-         false,
-         {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
-         nullptr,
-         true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        QFile::remove(settingsPath());
-        if (c.timedStored) {
-            storeTimedMode();
-        }
-        start();
-        auto* window = openOptions();
-        ASSERT_NE(window, nullptr);
-        window->activateWindow();
-        settle();
-        for (Qt::Key key : c.keys) {
-            press(key);
-        }
-        if (c.focused == nullptr) {
-            EXPECT_FALSE(window->isVisible());
-        } else {
-            ASSERT_TRUE(window->isVisible());
-            ASSERT_NE(QApplication::focusWidget(), nullptr);
-            EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focused);
-        }
-        EXPECT_EQ(frmWisplet->optDMinutes.value(), c.timedChosen);
-        EXPECT_EQ(widget<OptionWidget>("frmWisplet", "optDMinutes")->isChecked(), c.timedChosen);
+TEST_P(KeyboardWidgets, OptionsWindowTable) {
+    const KeyCase& c = GetParam();
+    if (c.timedStored) {
+        storeTimedMode();
     }
+    start();
+    auto* window = openOptions();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    settle();
+    for (Qt::Key key : c.keys) {
+        press(key);
+    }
+    if (c.focused == nullptr) {
+        EXPECT_FALSE(window->isVisible());
+    } else {
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focused);
+    }
+    EXPECT_EQ(frmWisplet->optDMinutes.value(), c.timedChosen);
+    EXPECT_EQ(widget<OptionWidget>("frmWisplet", "optDMinutes")->isChecked(), c.timedChosen);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Qt, KeyboardWidgets,
+    ::testing::Values(
+        KeyCase{"shown with the click-only mode", false, {}, "optDDouble", false},
+        KeyCase{"shown with the timed mode", true, {}, "optDMinutes", true},
+        KeyCase{"the group is one Tab stop", false, {Qt::Key_Tab}, "txtDocs", false},
+        KeyCase{"and so backwards", true, {Qt::Key_Tab, Qt::Key_Backtab}, "optDMinutes", true},
+        KeyCase{"down chooses the next option", false, {Qt::Key_Down}, "optDMinutes", true},
+        KeyCase{"up wraps round", false, {Qt::Key_Up}, "optDMinutes", true},
+        KeyCase{"enter on Cancel is Cancel",
+                false,
+                {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+                nullptr,
+                false},
+        KeyCase{"enter on OK is OK",
+                false,
+                {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+                nullptr,
+                true}),
+    wisplet::testing::NamedCase());
 
 }  // namespace
 }  // namespace wisplet::qt_tests
