@@ -3,7 +3,6 @@
 // each notice and reports what the user does; it decides nothing.
 #pragma once
 
-#include <QFont>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -65,14 +64,6 @@ class QtFormView : public QObject, public FormView {
     [[nodiscard]] Control* focusedControl() const;
     void buildMenuBar();
     void placeControls();
-    void fitCaptions();
-    [[nodiscard]] bool captionsFit() const;
-    void fitOwnFonts(const QFont& formFont);
-    [[nodiscard]] bool labelFits(const Control& control, const QFont& font) const;
-    // A control's rectangle in the client area, in pixels, at a given size.
-    [[nodiscard]] QRect clientRect(const Control& control, QSize size) const;
-    [[nodiscard]] bool crowdsOthers(const Control& grown, QSize size) const;
-    void placeOverCaptionGaps();
     void applyStackingAndTabOrder();
     void showWindowState();
     void showFocus();
