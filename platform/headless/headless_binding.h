@@ -53,7 +53,6 @@ class HeadlessBinding : public Binding {
     // The simulated desktop, as tests set it up.
     void setScreen(ScreenMetrics screen) { screen_ = screen; }
     void setAppPath(std::string path) { appPath_ = std::move(path); }
-    void setFrameExtent(FrameExtent extent) { frameExtent_ = extent; }
     [[nodiscard]] FrameExtent frameExtent() const { return frameExtent_; }
     [[nodiscard]] int menuBarHeight() const { return menuBarHeight_; }
 

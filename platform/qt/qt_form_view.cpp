@@ -188,7 +188,6 @@ void QtFormView::buildMenuBar() {
         menu->setObjectName(QString::fromStdString(top->name()));
         window_->leaveMenuBarOnEscape(menu);
         menu->menuAction()->setEnabled(top->enabled());
-        submenuOf_[top] = menu;
         actionOf_[top] = menu->menuAction();
         for (const MenuAction& added : addMenuActions(*menu, *top)) {
             actionOf_[added.item] = added.action;
@@ -244,11 +243,6 @@ void QtFormView::applyStackingAndTabOrder() {
     }
 }
 
-QWidget* QtFormView::widgetOf(const Control& control) {
-    ensureBuilt();
-    return builtWidgetOf(control);
-}
-
 QWidget* QtFormView::builtWidgetOf(const Control& control) const {
     auto found = viewOf_.find(&control);
     return found != viewOf_.end() ? found->second->widget() : nullptr;
@@ -284,9 +278,6 @@ void QtFormView::formChanged(Aspect aspect) {
             break;
         case Aspect::Position:
             window_->move(pixels(form_.left()), pixelsY(form_.top()));
-            break;
-        case Aspect::Caption:
-            window_->setWindowTitle(QString::fromStdString(form_.caption()));
             break;
         case Aspect::Focus:
             showFocus();
@@ -369,9 +360,6 @@ void QtFormView::controlChanged(Control& control, Aspect aspect) {
     if (auto* item = dynamic_cast<MenuItem*>(&control)) {
         if (auto found = actionOf_.find(item); found != actionOf_.end()) {
             found->second->setEnabled(item->enabled());
-            if (aspect == Aspect::Caption && !item->isSeparator()) {
-                found->second->setText(QString::fromStdString(item->caption()));
-            }
         }
         if (popup_) {
             for (QAction* action : popup_->actions()) {

@@ -47,9 +47,6 @@ class QtFormView : public QObject, public FormView {
 
     [[nodiscard]] Form& form() const { return form_; }
     [[nodiscard]] FormWindow* window() const { return window_; }
-    // The widget that shows a control (null for a timer); builds the widgets
-    // if they are not built yet.
-    [[nodiscard]] QWidget* widgetOf(const Control& control);
     // The popup menu the program opened, while it is open.
     [[nodiscard]] QMenu* openPopup() const { return popup_; }
     // Raises and activates the window; a hidden one is activated when shown.
@@ -78,7 +75,6 @@ class QtFormView : public QObject, public FormView {
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const Control*, ControlView*> viewOf_;
     std::map<const MenuItem*, QAction*> actionOf_;
-    std::map<const MenuItem*, QMenu*> submenuOf_;
     QPointer<QMenu> popup_;
     QPointer<QWidget> firstInTabOrder_;
     bool activateWhenShown_ = false;
