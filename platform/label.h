@@ -11,17 +11,13 @@ namespace platform {
 
 class Label : public Control {
   public:
-    Label(Form& form, ControlSpec spec, Control* container);
+    using Control::Control;
 
-    [[nodiscard]] const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption);
+    [[nodiscard]] const std::string& caption() const { return spec().caption; }
 
     std::function<void()> onClick;
 
     void userClick();
-
-  private:
-    std::string caption_;
 };
 
 }  // namespace platform

@@ -80,7 +80,7 @@ struct MenuSpec {
     std::string parent = {};
 };
 
-enum class StartUpPosition { Manual, CenterOwner, CenterScreen };
+enum class StartUpPosition { Manual, CenterOwner };
 
 struct FormLayout {
     std::string name = {};

@@ -36,10 +36,6 @@ double Screen::TwipsPerPixelX() {
     return currentBinding().screen().twipsPerPixelX;
 }
 
-double Screen::TwipsPerPixelY() {
-    return currentBinding().screen().twipsPerPixelY;
-}
-
 std::string GetSetting(const std::string& application, const std::string& section,
                        const std::string& key, const std::string& defaultValue) {
     auto stored = currentBinding().settings().read(application, section, key);

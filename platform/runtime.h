@@ -35,7 +35,6 @@ namespace Screen {
 int Width();
 int Height();
 double TwipsPerPixelX();
-double TwipsPerPixelY();
 }  // namespace Screen
 
 // The per-user settings store. Reading gives the stored text, or the default

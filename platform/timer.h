@@ -1,6 +1,6 @@
-// Timer: one timer event per interval while enabled. Enabling a timer that is
-// already enabled changes nothing; the binding restarts its native timer only
-// when the enabled flag or the interval really changes.
+// Timer: one timer event per interval (fixed by the layout) while enabled.
+// Enabling a timer that is already enabled changes nothing; the binding
+// restarts its native timer only when the enabled flag really changes.
 #pragma once
 
 #include <functional>

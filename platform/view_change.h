@@ -8,9 +8,7 @@ enum class Aspect {
     Text,         // text box text
     Selection,    // text box selection
     Value,        // scroll bar or option button value
-    Caption,      // caption of a form, button, label, frame or menu item
     Enabled,      // enabled flag (for a timer: start or stop it)
-    Interval,     // timer interval
     Focus,        // the control that has the focus
     Visible,      // form shown or hidden
     WindowState,  // form normal or minimized

@@ -1,6 +1,24 @@
 // The headless binding: a complete platform in memory. It simulates a screen,
 // a notification area, a shell, a settings store and time, so that the whole
 // program runs without a display. HeadlessDriver is how tests act on it.
+//
+// Simulates:
+// - A 1280 x 1024 screen at 15 twips a pixel, and a fixed window frame (a
+//   border of 4 pixels, a title bar of 22, a menu bar of 20 on forms that
+//   have one).
+// - Time: timers run against a clock that only the tests move forward.
+// - A notification area that keeps the icons registered (NIM_ADD and
+//   NIM_DELETE, refused as the shell refuses them) and delivers clicks as
+//   their callback messages.
+// - The shell: every call recorded in order in a journal; emptying the
+//   recent-documents list counted, with failures to empty it on demand;
+//   ShellExecute and SetForegroundWindow always succeed and open nothing.
+// - Settings in memory, whose writes can be made to fail.
+// - A popup menu as the one the program opened, until picked or dismissed.
+// - Beeps, the end, errors and failures, counted or kept for tests to read.
+//
+// Leaves out: drawing and fonts, so no caption fitting; no window manager, so
+// nothing the program asks of the desktop is refused unless a test says so.
 #pragma once
 
 #include <optional>
@@ -53,7 +71,6 @@ class HeadlessBinding : public Binding {
     // The simulated desktop, as tests set it up.
     void setScreen(ScreenMetrics screen) { screen_ = screen; }
     void setAppPath(std::string path) { appPath_ = std::move(path); }
-    void setFrameExtent(FrameExtent extent) { frameExtent_ = extent; }
     [[nodiscard]] FrameExtent frameExtent() const { return frameExtent_; }
     [[nodiscard]] int menuBarHeight() const { return menuBarHeight_; }
 

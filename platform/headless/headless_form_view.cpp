@@ -40,7 +40,7 @@ void HeadlessFormView::formChanged(Aspect aspect) {
 
 void HeadlessFormView::controlChanged(Control& control, Aspect aspect) {
     auto* timer = dynamic_cast<Timer*>(&control);
-    if (timer == nullptr || (aspect != Aspect::Enabled && aspect != Aspect::Interval)) {
+    if (timer == nullptr || aspect != Aspect::Enabled) {
         return;
     }
     if (timer->enabled()) {

@@ -48,16 +48,8 @@ void LabelView::fitToCaption() {
 }
 
 void LabelView::show(Aspect aspect) {
-    switch (aspect) {
-        case Aspect::Caption:
-            widget_->setText(QString::fromStdString(label_.caption()));
-            fitToCaption();
-            break;
-        case Aspect::Enabled:
-            widget_->setEnabled(label_.enabled());
-            break;
-        default:
-            break;
+    if (aspect == Aspect::Enabled) {
+        widget_->setEnabled(label_.enabled());
     }
 }
 

@@ -1,6 +1,36 @@
 // The Qt binding: the real program on Linux desktops. Each form is a Qt
 // Widgets window, the settings live in an INI file under the user's config
 // folder, and the shell is the desktop's own (tray, opener, recent lists).
+//
+// Supports:
+// - Forms as Qt Widgets windows placed from the layouts' twips at the screen's
+//   logical DPI, with their captions fitted to the desktop's font (see
+//   caption_fitting.h); the menu bar drawn in the window, never a global one.
+// - Menus with access keys, greyed items and separators; the popup the
+//   program opens has its default item bold.
+// - Both kinds of tray: StatusNotifierItem hosts on the session bus and XEmbed
+//   trays on X11, the icon made once a host appears and shown again to a host
+//   that restarts. NIM_ADD and NIM_DELETE only; the icon's picture is the
+//   program's own, whatever the record names.
+// - Emptying the recent-documents lists of GTK (the XBEL file) and of KDE,
+//   the user's own and those that sandboxed applications keep.
+// - Failures on standard error, and once per distinct failure as a desktop
+//   notification until its cause is gone.
+// - One program per session (a name on the session bus); SIGTERM, SIGINT,
+//   SIGHUP and the session's end stop it as Exit does.
+//
+// Leaves out:
+// - ShellExecute's verbs other than "open", its parameters, directory and
+//   show command (the desktop's opener takes none of them): only an existing
+//   absolute path or a mailto:, http: or https: address is opened.
+// - The StatusNotifier menu has no bold default item (the menu that hosts
+//   draw carries no font), and an XEmbed icon exports no menu: there the
+//   program opens its own popup.
+// - Title-bar hints (which buttons, no resizing) reach X11 window managers
+//   only.
+// - On Wayland: no XEmbed tray, so the icon needs a StatusNotifier host; the
+//   compositor places windows itself, so a form's position (Move, centring
+//   on its owner) is not honoured; raising a window is up to the compositor.
 #pragma once
 
 #include <QObject>

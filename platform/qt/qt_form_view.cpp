@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -12,9 +11,11 @@
 #include <optional>
 
 #include "platform/form.h"
+#include "platform/qt/caption_fitting.h"
 #include "platform/qt/command_button_view.h"
 #include "platform/qt/frame_view.h"
 #include "platform/qt/label_view.h"
+#include "platform/qt/menu_actions.h"
 #include "platform/qt/option_button_view.h"
 #include "platform/qt/picture_box_view.h"
 #include "platform/qt/program_icon.h"
@@ -23,44 +24,9 @@
 #include "platform/qt/text_box_view.h"
 #include "platform/qt/timer_view.h"
 #include "platform/qt/title_bar_hints.h"
+#include "platform/qt/twips_to_pixels.h"
 
 namespace platform::qt {
-
-namespace {
-
-// The smallest size the form's font is brought down to so that its captions
-// fit the layout's boxes.
-constexpr double SmallestPointSize = 6.0;
-constexpr double PointStep = 0.5;
-// How far a font of its own may be narrowed, in percent, and in what steps.
-constexpr int NarrowestStretch = 60;
-constexpr int StretchStep = 5;
-// Room a push button's frame and a frame's title need beside their text.
-constexpr int ButtonMargin = 6;
-constexpr int FrameTitleMargin = 16;
-// What a line edit draws around its text.
-constexpr int LineEditMargin = 8;
-constexpr int FrameBorder = 2;
-
-QString withoutMnemonic(const std::string& caption) {
-    QString text = QString::fromStdString(caption);
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return text;
-}
-
-QSize wrappedSize(const QFont& font, int width, const QString& text) {
-    return QFontMetrics(font)
-        .boundingRect(QRect(0, 0, width, 10000), OptionWidget::TextFlags, text)
-        .size();
-}
-
-bool sameRow(const QRect& over, const QRect& under) {
-    return over.bottom() >= under.top() && over.top() <= under.bottom();
-}
-
-}  // namespace
 
 QtFormView::QtFormView(QtBinding& binding, Form& form, std::int32_t window, std::int32_t icon)
     : binding_(binding),
@@ -137,11 +103,11 @@ QtFormView::~QtFormView() {
 }
 
 int QtFormView::pixels(int twips) const {
-    return static_cast<int>(std::lround(twips / binding_.screen().twipsPerPixelX));
+    return toPixels(twips, binding_.screen().twipsPerPixelX);
 }
 
 int QtFormView::pixelsY(int twips) const {
-    return static_cast<int>(std::lround(twips / binding_.screen().twipsPerPixelY));
+    return toPixels(twips, binding_.screen().twipsPerPixelY);
 }
 
 // The main form spends most of its life hidden in the tray: building its
@@ -154,9 +120,11 @@ void QtFormView::ensureBuilt() {
     built_ = true;
     buildControls(std::nullopt);
     buildMenuBar();
-    fitCaptions();
+    const CaptionFitting fitting(form_, binding_.screen(),
+                                 [this](const Control& control) { return builtWidgetOf(control); });
+    fitting.fitFonts(*window_);
     placeControls();
-    placeOverCaptionGaps();
+    fitting.placeOverCaptionGaps();
     applyStackingAndTabOrder();
 }
 
@@ -215,175 +183,22 @@ void QtFormView::buildControls(std::optional<ControlKind> only) {
 }
 
 void QtFormView::buildMenuBar() {
-    const QPointer<QtFormView> guard(this);
     for (MenuItem* top : form_.menuBar()) {
         QMenu* menu = window_->menuBar()->addMenu(QString::fromStdString(top->caption()));
         menu->setObjectName(QString::fromStdString(top->name()));
         window_->leaveMenuBarOnEscape(menu);
         menu->menuAction()->setEnabled(top->enabled());
-        submenuOf_[top] = menu;
         actionOf_[top] = menu->menuAction();
-        for (MenuItem* item : top->items()) {
-            if (item->isSeparator()) {
-                actionOf_[item] = menu->addSeparator();
-                continue;
+        for (const MenuAction& added : addMenuActions(*menu, *top)) {
+            actionOf_[added.item] = added.action;
+            if (!added.item->isSeparator()) {
+                MenuItem* item = added.item;
+                QObject::connect(added.action, &QAction::triggered, this,
+                                 [item] { item->userPick(); });
             }
-            QAction* action = menu->addAction(QString::fromStdString(item->caption()));
-            action->setObjectName(QString::fromStdString(item->name()));
-            action->setEnabled(item->enabled());
-            actionOf_[item] = action;
-            QObject::connect(action, &QAction::triggered, this, [item] { item->userPick(); });
         }
     }
     window_->menuBar()->setVisible(!form_.menuBar().empty());
-}
-
-// The form's font is the desktop's, made smaller where needed until every
-// caption shows whole in the box the layout gives it.
-void QtFormView::fitCaptions() {
-    QFont font = QApplication::font();
-    double points = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
-    font.setPointSizeF(points);
-    window_->setFont(font);
-    while (!captionsFit() && points - PointStep >= SmallestPointSize) {
-        points -= PointStep;
-        font.setPointSizeF(points);
-        window_->setFont(font);
-    }
-    fitOwnFonts(font);
-}
-
-// The layouts give a font of their own only to their links, which look alike:
-// they share one font, no larger than the layout's and the form's, made
-// smaller and then narrower until each shows whole without crowding the
-// controls around it.
-void QtFormView::fitOwnFonts(const QFont& formFont) {
-    std::vector<const Control*> labels;
-    for (const auto& owned : form_.controls()) {
-        if (owned->kind() == ControlKind::Label && owned->spec().font) {
-            labels.push_back(owned.get());
-        }
-    }
-    if (labels.empty()) {
-        return;
-    }
-    QFont font = LabelView::fontFor(labels.front()->spec(), formFont);
-    const auto allFit = [&] {
-        return std::ranges::all_of(labels,
-                                   [&](const Control* label) { return labelFits(*label, font); });
-    };
-    while (!allFit() && font.pointSizeF() - PointStep >= SmallestPointSize) {
-        font.setPointSizeF(font.pointSizeF() - PointStep);
-    }
-    for (int stretch = QFont::Unstretched - StretchStep; !allFit() && stretch >= NarrowestStretch;
-         stretch -= StretchStep) {
-        font.setStretch(stretch);
-    }
-    for (const Control* label : labels) {
-        viewOf_.at(label)->widget()->setFont(font);
-    }
-}
-
-bool QtFormView::captionsFit() const {
-    const QFont formFont = window_->font();
-    const QFontMetrics metrics(formFont);
-    for (const auto& owned : form_.controls()) {
-        const Control& control = *owned;
-        const ControlSpec& spec = control.spec();
-        const int width = pixels(spec.width);
-        const int height = pixelsY(spec.height);
-        switch (control.kind()) {
-            case ControlKind::CommandButton:
-                if (metrics.horizontalAdvance(withoutMnemonic(spec.caption)) + ButtonMargin >
-                        width ||
-                    metrics.height() > height) {
-                    return false;
-                }
-                break;
-            case ControlKind::OptionButton: {
-                auto* option = dynamic_cast<OptionButtonView*>(viewOf_.at(&control));
-                const int room = width - option->optionWidget()->textLeft();
-                const QString caption = withoutMnemonic(spec.caption);
-                const bool oneLine = !OptionWidget::splitAtGap(caption).first.isEmpty();
-                const QSize needed =
-                    oneLine ? QSize(metrics.horizontalAdvance(caption), metrics.height())
-                            : wrappedSize(formFont, room, caption);
-                if (needed.width() > room || needed.height() > height) {
-                    return false;
-                }
-                break;
-            }
-            case ControlKind::Label:
-                if (!spec.font && !labelFits(control, formFont)) {
-                    return false;
-                }
-                break;
-            case ControlKind::Frame:
-                if (!spec.caption.empty() &&
-                    metrics.horizontalAdvance(QString::fromStdString(spec.caption)) +
-                            FrameTitleMargin >
-                        width) {
-                    return false;
-                }
-                break;
-            default:
-                break;
-        }
-    }
-    return true;
-}
-
-bool QtFormView::labelFits(const Control& control, const QFont& font) const {
-    const ControlSpec& spec = control.spec();
-    const QString caption = QString::fromStdString(spec.caption);
-    if (!spec.autoSize) {
-        const QSize needed = wrappedSize(font, pixels(spec.width), caption);
-        return needed.width() <= pixels(spec.width) && needed.height() <= pixelsY(spec.height);
-    }
-    // It grows to its caption, up to its container's edge.
-    const int containerWidth = control.container() != nullptr ? control.container()->spec().width
-                                                              : form_.layout().clientWidth;
-    const QFontMetrics metrics(font);
-    const int needed = metrics.horizontalAdvance(caption);
-    return needed <= pixels(containerWidth - spec.left) - FrameBorder &&
-           !crowdsOthers(control, QSize(needed, metrics.height()));
-}
-
-QRect QtFormView::clientRect(const Control& control, QSize size) const {
-    const ControlSpec& spec = control.spec();
-    QRect rect(pixels(spec.left), pixelsY(spec.top), size.width(), size.height());
-    for (const Control* container = control.container(); container != nullptr;
-         container = container->container()) {
-        rect.translate(pixels(container->spec().left), pixelsY(container->spec().top));
-    }
-    return rect;
-}
-
-// Whether a control grown to this size would cover another one (its own
-// frames aside), or come nearer to one on its right than the layout has it.
-bool QtFormView::crowdsOthers(const Control& grown, QSize size) const {
-    const QRect rect = clientRect(grown, size);
-    const QRect laidOut =
-        clientRect(grown, QSize(pixels(grown.spec().width), pixelsY(grown.spec().height)));
-    for (const auto& owned : form_.controls()) {
-        const Control& other = *owned;
-        bool related = &other == &grown || builtWidgetOf(other) == nullptr;
-        for (const Control* container = grown.container(); container != nullptr && !related;
-             container = container->container()) {
-            related = container == &other;
-        }
-        if (related) {
-            continue;
-        }
-        const ControlSpec& spec = other.spec();
-        const QRect otherRect = clientRect(other, QSize(pixels(spec.width), pixelsY(spec.height)));
-        const int gap = otherRect.left() - laidOut.right() - 1;
-        if (rect.intersects(otherRect) ||
-            (gap > 0 && sameRow(rect, otherRect) && rect.right() + gap >= otherRect.left())) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void QtFormView::placeControls() {
@@ -397,69 +212,6 @@ void QtFormView::placeControls() {
                                              pixels(spec.width), pixelsY(spec.height));
         if (auto* label = dynamic_cast<LabelView*>(found->second)) {
             label->fitToCaption();
-        }
-    }
-}
-
-// Controls laid over a run of spaces in an option's caption (the minutes box
-// and its spinner in "Every: ... minute(s)") are moved into that gap as this
-// font draws it, so that the words on both sides stay visible. A box too
-// narrow for its longest text is widened within the gap.
-void QtFormView::placeOverCaptionGaps() {
-    const auto& controls = form_.controls();
-    for (std::size_t index = 0; index < controls.size(); ++index) {
-        const Control& under = *controls[index];
-        if (under.kind() != ControlKind::OptionButton) {
-            continue;
-        }
-        auto* option = dynamic_cast<OptionButtonView*>(viewOf_.at(&under))->optionWidget();
-        const auto [before, gap] = OptionWidget::splitAtGap(withoutMnemonic(under.spec().caption));
-        if (gap.isEmpty()) {
-            continue;
-        }
-        const QFontMetrics metrics(option->font());
-        const int gapLeft = option->x() + option->textLeft() + metrics.horizontalAdvance(before);
-        const int gapRight = gapLeft + metrics.horizontalAdvance(gap);
-        std::vector<QWidget*> over;
-        for (std::size_t above = 0; above < index; ++above) {
-            const Control& control = *controls[above];
-            QWidget* widget = viewOf_.contains(&control) ? viewOf_.at(&control)->widget() : nullptr;
-            if (widget != nullptr && control.container() == under.container() &&
-                sameRow(widget->geometry(), option->geometry())) {
-                over.push_back(widget);
-            }
-        }
-        if (over.empty()) {
-            continue;
-        }
-        std::sort(over.begin(), over.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
-        // Widen a text box that cannot show its longest text, as far as the gap allows.
-        int span = over.back()->geometry().right() - over.front()->x() + 1;
-        for (const auto& owned : controls) {
-            auto* box = dynamic_cast<TextBox*>(owned.get());
-            QWidget* widget = box != nullptr ? viewOf_.at(box)->widget() : nullptr;
-            if (widget == nullptr || std::find(over.begin(), over.end(), widget) == over.end() ||
-                box->maxLength() <= 0) {
-                continue;
-            }
-            const int wanted = QFontMetrics(widget->font())
-                                   .horizontalAdvance(QString(box->maxLength(), QLatin1Char('0'))) +
-                               LineEditMargin;
-            const int extra = std::min(wanted - widget->width(), gapRight - gapLeft - span);
-            if (extra > 0) {
-                widget->resize(widget->width() + extra, widget->height());
-                for (QWidget* other : over) {
-                    if (other->x() > widget->x()) {
-                        other->move(other->x() + extra, other->y());
-                    }
-                }
-                span += extra;
-            }
-        }
-        const int shift =
-            gapLeft + std::max(0, (gapRight - gapLeft - span) / 2) - over.front()->x();
-        for (QWidget* widget : over) {
-            widget->move(widget->x() + shift, widget->y());
         }
     }
 }
@@ -489,11 +241,6 @@ void QtFormView::applyStackingAndTabOrder() {
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
     }
-}
-
-QWidget* QtFormView::widgetOf(const Control& control) {
-    ensureBuilt();
-    return builtWidgetOf(control);
 }
 
 QWidget* QtFormView::builtWidgetOf(const Control& control) const {
@@ -531,9 +278,6 @@ void QtFormView::formChanged(Aspect aspect) {
             break;
         case Aspect::Position:
             window_->move(pixels(form_.left()), pixelsY(form_.top()));
-            break;
-        case Aspect::Caption:
-            window_->setWindowTitle(QString::fromStdString(form_.caption()));
             break;
         case Aspect::Focus:
             showFocus();
@@ -616,9 +360,6 @@ void QtFormView::controlChanged(Control& control, Aspect aspect) {
     if (auto* item = dynamic_cast<MenuItem*>(&control)) {
         if (auto found = actionOf_.find(item); found != actionOf_.end()) {
             found->second->setEnabled(item->enabled());
-            if (aspect == Aspect::Caption && !item->isSeparator()) {
-                found->second->setText(QString::fromStdString(item->caption()));
-            }
         }
         if (popup_) {
             for (QAction* action : popup_->actions()) {
@@ -643,24 +384,15 @@ void QtFormView::popupMenu(MenuItem& menu, MenuItem* defaultItem) {
     popup->setObjectName(QStringLiteral("popup_") + QString::fromStdString(menu.name()));
     popup->setAttribute(Qt::WA_DeleteOnClose);
     const QPointer<QtFormView> guard(this);
-    for (MenuItem* item : menu.items()) {
-        if (item->isSeparator()) {
-            popup->addSeparator();
-            continue;
+    for (const MenuAction& added : addMenuActions(*popup, menu, defaultItem)) {
+        if (!added.item->isSeparator()) {
+            MenuItem* item = added.item;
+            QObject::connect(added.action, &QAction::triggered, this, [guard, item] {
+                if (guard) {
+                    item->userPickFromPopup();
+                }
+            });
         }
-        QAction* action = popup->addAction(QString::fromStdString(item->caption()));
-        action->setObjectName(QString::fromStdString(item->name()));
-        action->setEnabled(item->enabled());
-        if (item == defaultItem) {
-            QFont bold = action->font();
-            bold.setBold(true);
-            action->setFont(bold);
-        }
-        QObject::connect(action, &QAction::triggered, this, [guard, item] {
-            if (guard) {
-                item->userPickFromPopup();
-            }
-        });
     }
     popup_ = popup;
     popup->popup(QCursor::pos());

@@ -3,7 +3,6 @@
 // each notice and reports what the user does; it decides nothing.
 #pragma once
 
-#include <QFont>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -48,9 +47,6 @@ class QtFormView : public QObject, public FormView {
 
     [[nodiscard]] Form& form() const { return form_; }
     [[nodiscard]] FormWindow* window() const { return window_; }
-    // The widget that shows a control (null for a timer); builds the widgets
-    // if they are not built yet.
-    [[nodiscard]] QWidget* widgetOf(const Control& control);
     // The popup menu the program opened, while it is open.
     [[nodiscard]] QMenu* openPopup() const { return popup_; }
     // Raises and activates the window; a hidden one is activated when shown.
@@ -65,14 +61,6 @@ class QtFormView : public QObject, public FormView {
     [[nodiscard]] Control* focusedControl() const;
     void buildMenuBar();
     void placeControls();
-    void fitCaptions();
-    [[nodiscard]] bool captionsFit() const;
-    void fitOwnFonts(const QFont& formFont);
-    [[nodiscard]] bool labelFits(const Control& control, const QFont& font) const;
-    // A control's rectangle in the client area, in pixels, at a given size.
-    [[nodiscard]] QRect clientRect(const Control& control, QSize size) const;
-    [[nodiscard]] bool crowdsOthers(const Control& grown, QSize size) const;
-    void placeOverCaptionGaps();
     void applyStackingAndTabOrder();
     void showWindowState();
     void showFocus();
@@ -87,7 +75,6 @@ class QtFormView : public QObject, public FormView {
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const Control*, ControlView*> viewOf_;
     std::map<const MenuItem*, QAction*> actionOf_;
-    std::map<const MenuItem*, QMenu*> submenuOf_;
     QPointer<QMenu> popup_;
     QPointer<QWidget> firstInTabOrder_;
     bool activateWhenShown_ = false;

@@ -15,10 +15,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/form.h"
 #include "platform/qt/desktop_notification.h"
+#include "platform/qt/menu_actions.h"
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/tray_icon_picture.h"
 
@@ -346,8 +348,7 @@ void QtTray::activate(QSystemTrayIcon::ActivationReason reason) {
 }
 
 MenuItem* QtTray::trayMenuOf() const {
-    // The tray menu is the owning form's first menu; its first item is the
-    // default, as when the program pops it up itself.
+    // The tray menu is the owning form's first menu.
     Form* form = binding_.formByHandle(fields_.hWnd);
     if (form == nullptr) {
         return nullptr;
@@ -362,23 +363,18 @@ void QtTray::buildHostMenu() {
     if (menu == nullptr) {
         return;
     }
-    bool first = true;
-    for (MenuItem* item : menu->items()) {
-        if (item->isSeparator()) {
-            hostMenu_->addSeparator();
+    // Its first item is the default, as when the program pops it up itself.
+    const auto& items = menu->items();
+    const auto first =
+        std::ranges::find_if(items, [](const MenuItem* item) { return !item->isSeparator(); });
+    const MenuItem* defaultItem = first != items.end() ? *first : nullptr;
+    for (const MenuAction& added : addMenuActions(*hostMenu_, *menu, defaultItem)) {
+        if (added.item->isSeparator()) {
             continue;
         }
-        QAction* action = hostMenu_->addAction(QString::fromStdString(item->caption()));
-        action->setObjectName(QString::fromStdString(item->name()));
-        if (first) {
-            QFont bold = action->font();
-            bold.setBold(true);
-            action->setFont(bold);
-            first = false;
-        }
         const std::int32_t window = fields_.hWnd;
-        const std::string name = item->name();
-        connect(action, &QAction::triggered, this, [this, window, name] {
+        const std::string name = added.item->name();
+        connect(added.action, &QAction::triggered, this, [this, window, name] {
             // Look the item up again: the form may have gone meanwhile.
             if (Form* form = binding_.formByHandle(window)) {
                 form->menu(name).userPickFromPopup();

@@ -42,7 +42,6 @@ class QtTray : public QObject, private QAbstractNativeEventFilter {
     [[nodiscard]] bool registered() const { return registered_; }
     // The icon is on show in a tray host.
     [[nodiscard]] bool shown() const { return icon_ != nullptr && icon_->isVisible(); }
-    [[nodiscard]] bool usesStatusNotifier() const { return statusNotifier_; }
 
     // A click on the icon, as the tray host reports it: sent to the owning
     // form as the registered callback message with the mouse message number.

@@ -9,7 +9,7 @@ TimerView::TimerView(Timer& timer, QObject* context) : timer_(timer) {
 }
 
 void TimerView::show(Aspect aspect) {
-    if (aspect == Aspect::Enabled || aspect == Aspect::Interval) {
+    if (aspect == Aspect::Enabled) {
         restart();
     }
 }

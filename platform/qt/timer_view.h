@@ -1,5 +1,5 @@
 // A timer on QTimer: running exactly while the core's timer is enabled with a
-// non-zero interval, restarted whenever either changes.
+// non-zero interval, restarted whenever it is enabled again.
 #pragma once
 
 #include <QTimer>

@@ -9,7 +9,6 @@ namespace platform::win32 {
 class Twips {
   public:
     explicit Twips(double perPixel) : perPixel_(perPixel) {}
-    [[nodiscard]] double perPixel() const { return perPixel_; }
     [[nodiscard]] int toPixels(int twips) const {
         return static_cast<int>(std::lround(twips / perPixel_));
     }

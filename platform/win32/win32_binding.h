@@ -1,6 +1,27 @@
 // The Win32 binding: windows of the Win32 API, the real shell functions and
 // the registry. One window class serves every form; its window procedure
 // passes each message to the form's view.
+//
+// Supports:
+// - Forms as top-level windows with a child window per control, sized from
+//   the twips at the DPI of their screen (per-monitor aware: laid out again
+//   when moved to a screen of another scaling), labels widening the window
+//   where the system's font runs wider than the layout's.
+// - The keys of a dialog: Enter, Esc and Tab through the form, access keys
+//   and arrows between options as the system's own dialogs have them.
+// - Menus with access keys, greyed items and separators, submenus, and the
+//   popup's default item bold (SetMenuDefaultItem).
+// - The shell's functions as they are: Shell_NotifyIconA with the 88-byte
+//   record (every message passed on), an icon the shell refuses offered
+//   again for a minute, every icon added again when Explorer restarts;
+//   ShellExecute with its verb, parameters, folder and show command (the
+//   wide call when the ANSI code page cannot spell a path); SHAddToRecentDocs.
+// - Settings in the registry under HKEY_CURRENT_USER.
+// - One program per session (a named mutex and a message window).
+//
+// Leaves out: a failure is written to the debugger output only, with no
+// notice a person sees (the base binding's reportFailure), and its clearing
+// is not tracked.
 #pragma once
 
 #include "platform/win32/windows_api.h"

@@ -134,9 +134,6 @@ void Win32FormView::formChanged(Aspect aspect) {
             // A modal window blocks its owner's input until it unloads.
             EnableWindow(window_, form_.modalChild() == nullptr ? TRUE : FALSE);
             break;
-        case Aspect::Caption:
-            SetWindowTextW(window_, toWide(form_.caption()).c_str());
-            break;
         default:
             break;
     }
@@ -222,15 +219,7 @@ void Win32FormView::controlChanged(Control& control, Aspect aspect) {
                 SendMessageW(child, BM_SETCHECK, option->value() ? BST_CHECKED : BST_UNCHECKED, 0);
             }
             break;
-        case Aspect::Caption:
-            if (const auto* label = dynamic_cast<const Label*>(&control)) {
-                SetWindowTextW(child, toWide(label->caption()).c_str());
-                sizeToCaption(*label);
-                widenForLabels();
-            }
-            break;
         case Aspect::Enabled:
-        case Aspect::Interval:
             if (const auto* timer = dynamic_cast<const Timer*>(&control)) {
                 showTimer(*timer);
             } else if (const auto* item = dynamic_cast<const MenuItem*>(&control)) {
