@@ -20,6 +20,14 @@ namespace {
 constexpr std::int16_t KeyUp = 38;
 constexpr std::int16_t KeyDown = 40;
 
+bool holdsNumber(const platform::TextBox& box, std::int16_t number) {
+    try {
+        return platform::CInt(box.text()) == number;
+    } catch (const platform::RuntimeError&) {
+        return false;  // no number at all
+    }
+}
+
 }  // namespace
 
 void FrmWisplet::FilterKeyByTag(platform::TextBox& box, std::int16_t& KeyAscii) {
@@ -58,6 +66,10 @@ void FrmWisplet::txtDocs_KeyDown(std::int16_t& KeyCode, std::int16_t /*Shift*/) 
     // period too; and within the spinner's range and the box's two characters.
     value = KeyCode == KeyUp ? std::floor(value) + 1 : std::ceil(value) - 1;
     txtDocs.setText(platform::CStr(std::clamp(value, 1.0, 99.0)));
+    // As in a spin box, the new number is selected so that typing replaces
+    // it; the box does not go on to move its caret with the arrow.
+    txtDocs.selectAll();
+    KeyCode = 0;
 }
 
 void FrmWisplet::txtDocs_Change() {
@@ -71,8 +83,16 @@ void FrmWisplet::txtDocs_Change() {
 }
 
 void FrmWisplet::VScroll1_Change() {
+    // Following the text, the spinner takes the text's own number; a click
+    // moves it off the number in the box, since the two agree on any number
+    // in 1..99.
+    const bool clicked = !holdsNumber(txtDocs, VScroll1.value());
     platform::OnErrorResumeNext([this] { txtDocs.setText(platform::CStr(VScroll1.value())); },
                                 [this] { txtDocs.SetFocus(); });
+    if (clicked) {
+        // As in a spin box: typing replaces the number the click wrote.
+        txtDocs.selectAll();
+    }
 }
 
 }  // namespace wisplet

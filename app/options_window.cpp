@@ -3,7 +3,6 @@
 #include "app/frm_wisplet.h"
 #include "platform/runtime.h"
 #include "platform/shell_functions.h"
-#include "platform/utf8_text.h"
 
 namespace wisplet {
 
@@ -22,8 +21,7 @@ void FrmWisplet::cmdOkay_Click() {
     if (!ArmSchedule()) {
         platform::Beep();
         txtDocs.SetFocus();
-        txtDocs.setSelStart(0);
-        txtDocs.setSelLength(static_cast<int>(platform::characterCount(txtDocs.text())));
+        txtDocs.selectAll();
         return;
     }
     // What OK confirms is lasting at once: Cancel reads it back, and an

@@ -37,6 +37,12 @@ void TextBox::setSelLength(int length) {
     changed(Aspect::Selection);
 }
 
+void TextBox::selectAll() {
+    selStart_ = 0;
+    selLength_ = static_cast<int>(characterCount(text_));
+    changed(Aspect::Selection);
+}
+
 void TextBox::SetFocus() {
     if (!form().visible() || !enabled()) {
         throw RuntimeError(ErrorNumber::InvalidProcedureCall, "SetFocus on " + name());

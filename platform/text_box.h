@@ -28,6 +28,8 @@ class TextBox : public Control {
     [[nodiscard]] int selLength() const { return selLength_; }
     void setSelStart(int start);
     void setSelLength(int length);
+    // The whole text, so that typing replaces it.
+    void selectAll();
 
     // Fails with a run-time error while the form is not visible or the box is
     // disabled.

@@ -229,6 +229,65 @@ TEST_F(MinutesField, SpinnerArrowsStopAtBothEnds) {
     EXPECT_EQ(spinner().value(), 11);
 }
 
+// After a step by the arrow keys or the spinner the whole number is selected,
+// so that typing replaces it; typing itself selects nothing.
+enum class Step { Up, Down, UpperArrow, LowerArrow };
+
+struct ReplaceCase {
+    std::string name;
+    std::string start;
+    std::vector<Step> steps;
+    std::string typed;
+    std::string text;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MinutesFieldTypingAfterAStep : public MinutesField,
+                                     public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(MinutesFieldTypingAfterAStep, ReplacesTheNumber) {
+    const ReplaceCase& c = GetParam();
+    setUp("20");  // the spinner away from the cases' numbers
+    setUp(c.start);
+    for (Step step : c.steps) {
+        switch (step) {
+            case Step::Up:
+                driver().pressKey(box(), VK_UP);
+                break;
+            case Step::Down:
+                driver().pressKey(box(), VK_DOWN);
+                break;
+            case Step::UpperArrow:
+                driver().clickArrow(spinner(), VScrollBar::Arrow::Top);
+                break;
+            case Step::LowerArrow:
+                driver().clickArrow(spinner(), VScrollBar::Arrow::Bottom);
+                break;
+        }
+    }
+    driver().type(box(), c.typed);
+    EXPECT_EQ(box().text(), c.text);
+    EXPECT_TRUE(platform().errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MinutesFieldTypingAfterAStep,
+    ::testing::Values(
+        ReplaceCase{"up three times from one", "1", {Step::Up, Step::Up, Step::Up}, "5", "5"},
+        ReplaceCase{"down", "7", {Step::Down}, "3", "3"},
+        ReplaceCase{"up at ninety nine", "99", {Step::Up}, "4", "4"},
+        ReplaceCase{"down on two zeros", "00", {Step::Down}, "2", "2"},
+        ReplaceCase{"two digits replace", "5", {Step::Up}, "42", "42"},
+        ReplaceCase{"the upper spinner arrow", "5", {Step::UpperArrow}, "8", "8"},
+        ReplaceCase{"the lower spinner arrow", "5", {Step::LowerArrow}, "8", "8"},
+        ReplaceCase{"the spinner on an empty box", "", {Step::UpperArrow}, "3", "3"},
+        ReplaceCase{"a zero over the number is one", "5", {Step::Up}, "0", "1"},
+        ReplaceCase{"typing alone grows the number", "", {}, "15", "15"}),
+    NamedCase());
+
 TEST_F(MinutesField, PastedTextIsCutToTwoCharacters) {
     setUp("");
     driver().paste(box(), "345");

@@ -372,6 +372,10 @@ void QtTray::buildHostMenu() {
         if (added.item->isSeparator()) {
             continue;
         }
+        // The host draws the label: Qt hands its first "&" over as the
+        // menu's "_" access key, so an underscore of the caption itself must
+        // be doubled, or the host would take it for the access key.
+        added.action->setText(added.action->text().replace(QLatin1Char('_'), QStringLiteral("__")));
         const std::int32_t window = fields_.hWnd;
         const std::string name = added.item->name();
         connect(added.action, &QAction::triggered, this, [this, window, name] {

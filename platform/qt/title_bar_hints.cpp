@@ -41,11 +41,13 @@ void setTitleBarHints(QWidget& window, const FormLayout& layout) {
     if (x11 == nullptr || x11->connection() == nullptr) {
         return;
     }
+    // Every form has a title bar to show its caption and to be dragged by;
+    // without a control box it asks for no buttons and no system menu.
     std::uint32_t functions = FunctionMove;
-    std::uint32_t decorations = DecorBorder;
+    std::uint32_t decorations = DecorBorder | DecorTitle;
     if (layout.controlBox) {
         functions |= FunctionClose;
-        decorations |= DecorTitle | DecorMenu;
+        decorations |= DecorMenu;
         if (layout.minButton) {
             functions |= FunctionMinimize;
             decorations |= DecorMinimize;

@@ -2,10 +2,11 @@
 # The real program's windows under a real window manager (openbox) and its
 # icon in an XEmbed tray (trayer), at scale factors 1, 1.5 and 2:
 # - the options window asks for a title bar with minimize and close only and
-#   is never maximized; About asks for no title bar, so no buttons at all
-#   (openbox draws every button on any title bar), as the window manager's
-#   own record of the windows shows (_MOTIF_WM_HINTS, _NET_WM_ALLOWED_ACTIONS,
-#   _NET_FRAME_EXTENTS);
+#   is never maximized; About gets a title bar with its title and asks for
+#   no buttons (openbox still draws its close and iconify buttons, which it
+#   never lets hints remove), as the window manager's own record of the
+#   windows shows (_MOTIF_WM_HINTS, _NET_WM_ALLOWED_ACTIONS,
+#   _NET_FRAME_EXTENTS, _NET_WM_VISIBLE_NAME);
 # - one Esc closes an open menu of the menu bar, and the next one reaches the
 #   window (Cancel sends it back to the tray);
 # - the icon fills a slot of 22 device pixels (23 wide at 1.5), unscaled.
@@ -146,13 +147,16 @@ for scale in 1 1.5 2; do
     about=$(e2e_open_about)
     read -r functions decorations < <(motif_hints "$about")
     ((!(functions & 0x3a))) || fail "About asks for window functions it has no buttons for ($functions)"
-    ((!(decorations & 0x78))) || fail "About asks for a title bar or its buttons ($decorations)"
+    ((functions & 0x04)) || fail "About cannot be moved ($functions)"
+    ((decorations & 0x0a && !(decorations & 0x70))) ||
+        fail "About asks for no title bar, or for title-bar buttons ($decorations)"
     ! allowed_actions "$about" | grep -q MAXIMIZE || fail "openbox lets About maximize"
     read -r left right top bottom < <(frame_extents "$about")
-    ((top == bottom && left == right && top <= 2)) ||
-        fail "About has a title bar ($left $right $top $bottom)"
+    ((top > bottom + 8)) || fail "About has no title bar ($left $right $top $bottom)"
+    [ "$(xprop -id "$about" _NET_WM_VISIBLE_NAME | sed 's/.* = //')" = '"About Wisplet"' ] ||
+        fail "openbox does not show the title About Wisplet"
     screenshot_framed "$about" "$shots/openbox_about_scale$scale.png"
-    ok "at scale $scale About has a border and no title bar or buttons"
+    ok "at scale $scale About has a title bar and asks for no buttons"
 
     xdotool key space  # Close has the focus
     desktop_wait_for '! e2e_window "About Wisplet"' 5 || fail "Close did not close About"

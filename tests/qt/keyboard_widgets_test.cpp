@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/qt/option_widget.h"
+#include "platform/qt/spinner_widget.h"
 #include "qt_program_fixture.h"
 #include "support/case_name.h"
 
@@ -14,6 +15,7 @@ namespace wisplet::qt_tests {
 namespace {
 
 using platform::qt::OptionWidget;
+using platform::qt::SpinnerWidget;
 
 struct KeyCase {
     const char* name;
@@ -87,6 +89,76 @@ INSTANTIATE_TEST_SUITE_P(
                 {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
                 nullptr,
                 true}),
+    wisplet::testing::NamedCase());
+
+// After the arrow keys or a spinner arrow change the minutes, the line edit
+// shows the whole number selected, and the next digit typed replaces it.
+enum class Step { Up, Down, UpperArrow, LowerArrow };
+
+struct StepCase {
+    const char* name;
+    const char* start;  // typed over the box's text
+    std::vector<Step> steps;
+    const char* shown;  // the number after the steps, all of it selected
+    Qt::Key typed;
+    const char* text;
+};
+
+void PrintTo(const StepCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MinutesBoxSteps : public QtProgramTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(MinutesBoxSteps, SelectTheNumberSoThatTypingReplacesIt) {
+    const StepCase& c = GetParam();
+    start();
+    auto* window = openOptions();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    settle();
+    QLineEdit* box = minutesBox();
+    auto* spinner = widget<SpinnerWidget>("frmWisplet", "VScroll1");
+    ASSERT_NE(spinner, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the box, its text selected
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, QString::fromLatin1(c.start));
+    for (Step step : c.steps) {
+        switch (step) {
+            case Step::Up:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                break;
+            case Step::Down:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                break;
+            case Step::UpperArrow:
+                QTest::mouseClick(spinner->upperArrow(), Qt::LeftButton);
+                break;
+            case Step::LowerArrow:
+                QTest::mouseClick(spinner->lowerArrow(), Qt::LeftButton);
+                break;
+        }
+        settle();
+    }
+    EXPECT_EQ(box->text().toStdString(), c.shown);
+    EXPECT_EQ(box->selectedText().toStdString(), c.shown);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, c.typed);
+    EXPECT_EQ(box->text().toStdString(), c.text);
+    EXPECT_EQ(frmWisplet->txtDocs.text(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Qt, MinutesBoxSteps,
+    ::testing::Values(
+        StepCase{
+            "up three times from one", "1", {Step::Up, Step::Up, Step::Up}, "4", Qt::Key_5, "5"},
+        StepCase{"down", "7", {Step::Down}, "6", Qt::Key_3, "3"},
+        StepCase{"up at ninety nine", "99", {Step::Up}, "99", Qt::Key_4, "4"},
+        StepCase{"the upper spinner arrow", "5", {Step::UpperArrow}, "6", Qt::Key_8, "8"},
+        StepCase{"the lower spinner arrow", "5", {Step::LowerArrow}, "4", Qt::Key_8, "8"},
+        StepCase{"a key after a click", "5", {Step::UpperArrow, Step::Up}, "7", Qt::Key_2, "2"}),
     wisplet::testing::NamedCase());
 
 }  // namespace

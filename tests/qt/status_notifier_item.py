@@ -3,8 +3,10 @@
 
 Usage: status_notifier_item.py SERVICE activate
        status_notifier_item.py SERVICE menu          (prints "label enabled" lines)
+       status_notifier_item.py SERVICE labels        (the labels as sent, mnemonics and all)
        status_notifier_item.py SERVICE click LABEL   (clicks the menu item)
 """
+import re
 import sys
 
 from gi.repository import Gio, GLib
@@ -19,6 +21,11 @@ def call(path, interface, method, args, reply_type=None):
                          Gio.DBusCallFlags.NONE, 5000, None)
 
 
+def shown(label):
+    """The text a host draws: "__" is one "_", a lone "_" marks the access key."""
+    return re.sub("_(.)", "\\1", label)
+
+
 def menu_items():
     item = call("/StatusNotifierItem", "org.freedesktop.DBus.Properties", "Get",
                 GLib.Variant("(ss)", ("org.kde.StatusNotifierItem", "Menu")), "(v)")
@@ -30,8 +37,7 @@ def menu_items():
         ident, props, _ = child
         if props.get("type") == "separator":
             continue
-        label = props.get("label", "").replace("_", "")
-        found.append((ident, label, props.get("enabled", True), path))
+        found.append((ident, props.get("label", ""), props.get("enabled", True), path))
     return found
 
 
@@ -40,10 +46,13 @@ if command == "activate":
          GLib.Variant("(ii)", (0, 0)))
 elif command == "menu":
     for _, label, enabled, _ in menu_items():
-        print(label, "enabled" if enabled else "disabled")
+        print(shown(label), "enabled" if enabled else "disabled")
+elif command == "labels":
+    for _, label, _, _ in menu_items():
+        print(label)
 elif command == "click":
     for ident, label, _, path in menu_items():
-        if label == sys.argv[3]:
+        if shown(label) == sys.argv[3]:
             call(path, "com.canonical.dbusmenu", "Event",
                  GLib.Variant("(isvu)", (ident, "clicked", GLib.Variant("i", 0), 0)))
             break

@@ -4,8 +4,9 @@
 # gets no icon until a host registers with it; the icon registers with a
 # watcher that comes after the program
 # and again with a restarted one; activating it empties GTK's recent list; the
-# host draws the program's menu, with Options greyed while the window is
-# open; and Exit from that menu writes the settings and ends the program.
+# host draws the program's menu, with its access keys and Options greyed
+# while the window is open; and Exit from that menu writes the settings and
+# ends the program.
 # Usage: status_notifier_smoke_test.sh <wisplet program>
 set -euo pipefail
 program=$1
@@ -65,6 +66,12 @@ echo "ok: the icon registers with a watcher that starts after the program"
 item activate
 desktop_wait_for '[ "$(desktop_count_recent)" = 0 ]' 10 || fail "activating the icon did not empty the list"
 echo "ok: activating the icon empties GTK's recent list"
+
+# A host shows the access keys of the form's captions ("&Wisplet", "&Options",
+# "E&xit") from dbusmenu's underscores.
+labels=$(item labels | tr '\n' ' ')
+[ "$labels" = "_Wisplet _Options E_xit " ] || fail "the exported menu carries no access keys: $labels"
+echo "ok: the exported menu carries the access keys of the captions"
 
 menu=$(item menu)
 [ "$(head -n 1 <<<"$menu")" = "Wisplet enabled" ] || fail "unexpected menu: $menu"

@@ -1,6 +1,7 @@
 // The Win32 binding, run under Wine with the program's real behaviour: the
 // record the shell receives, the registry store, the windows made from the
 // layout and the messages a user's keys and clicks produce.
+#include "platform/win32/win32_binding.h"
 #include "app/frm_wisplet.h"
 #include "forms/build_info.h"
 #include "platform/notify_icon_fields.h"
@@ -9,7 +10,6 @@
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/stacking_order.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_binding.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -25,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -281,11 +282,34 @@ TEST_F(ProgramTest, TypedCharactersPassTheCoresFilterAndTheEditReportsTheResult)
     EXPECT_EQ(frmWisplet->txtDocs.text(), "17");
     EXPECT_EQ(frmWisplet->VScroll1.value(), 17);
 
-    SendMessageW(edit, WM_KEYDOWN, VK_UP, 0);  // the core steps the number
-    EXPECT_EQ(textOf(edit), L"18");
-
     SendMessageW(edit, WM_CHAR, '9', 0);  // at most two characters
-    EXPECT_EQ(frmWisplet->txtDocs.text(), "18");
+    EXPECT_EQ(frmWisplet->txtDocs.text(), "17");
+}
+
+TEST_F(ProgramTest, AStepSelectsTheNumberInTheEditSoThatTypingReplacesIt) {
+    frmWisplet->mnuOptions_Click();
+    HWND edit = childWindow(L"Edit");
+    HWND spinner = childWindow(L"ScrollBar");
+    auto selection = [edit] {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        return std::pair{start, end};
+    };
+    for (int up = 0; up < 3; ++up) {  // the core steps the number
+        SendMessageW(edit, WM_KEYDOWN, VK_UP, 0);
+    }
+    EXPECT_EQ(textOf(edit), L"4");
+    EXPECT_EQ(selection(), (std::pair<DWORD, DWORD>{0, 1}));
+    SendMessageW(edit, WM_CHAR, '5', 0);
+    EXPECT_EQ(textOf(edit), L"5");
+
+    SendMessageW(mainWindow(), WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(spinner));
+    EXPECT_EQ(textOf(edit), L"6");
+    EXPECT_EQ(selection(), (std::pair<DWORD, DWORD>{0, 1}));
+    SendMessageW(edit, WM_CHAR, '8', 0);
+    EXPECT_EQ(frmWisplet->txtDocs.text(), "8");
 }
 
 TEST_F(ProgramTest, SpinnerArrowsStepTheCoresValueAndTheThumbFollows) {
