@@ -5,6 +5,7 @@
 // with are the same everywhere and live here.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,5 +56,12 @@ std::optional<int> handToRunningProgram(InstanceChannel& channel, InstanceReques
 int emptyListsNow(InstanceChannel& channel,
                   const std::function<std::vector<std::string>()>& emptyAlone,
                   const std::function<void(const std::string&)>& say);
+
+// A start that finds this session's program running where no channel reaches
+// it (it holds the session's lock, but this start shares no session bus with
+// it): says so in one line, naming its process when known, and returns the
+// status to exit with. Nothing is handed over and nothing else is done.
+int refuseBesideUnreachableProgram(std::optional<std::int64_t> processId,
+                                   const std::function<void(const std::string&)>& say);
 
 }  // namespace platform
