@@ -57,8 +57,8 @@ int refuseBesideUnreachableProgram(std::optional<std::int64_t> processId,
     const std::string process =
         processId ? " (process " + std::to_string(*processId) + ")" : std::string();
     say("Wisplet is already running" + process +
-        " but cannot be reached without a session bus; use its tray icon, or end it and start "
-        "Wisplet again");
+        " but cannot be reached: there is no session bus between it and this start; use its "
+        "tray icon, or end it and start Wisplet again");
     return ExitFailed;
 }
 
