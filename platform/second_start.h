@@ -2,7 +2,9 @@
 // it hands its request to the one already running and ends. The transport is
 // the binding's (the session bus on Linux, a window message on Windows); what
 // a request means, when it is refused and what the second start then exits
-// with are the same everywhere and live here.
+// with are the same everywhere and live here. On Linux a lock also marks the
+// running program where no bus reaches it; a start that finds only the lock
+// says so and ends.
 #pragma once
 
 #include <cstdint>
