@@ -52,4 +52,14 @@ int emptyListsNow(InstanceChannel& channel,
     return problems.empty() ? ExitDone : ExitFailed;
 }
 
+int refuseBesideUnreachableProgram(std::optional<std::int64_t> processId,
+                                   const std::function<void(const std::string&)>& say) {
+    const std::string process =
+        processId ? " (process " + std::to_string(*processId) + ")" : std::string();
+    say("Wisplet is already running" + process +
+        " but cannot be reached: there is no session bus between it and this start; use its "
+        "tray icon, or end it and start Wisplet again");
+    return ExitFailed;
+}
+
 }  // namespace platform

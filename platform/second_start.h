@@ -2,9 +2,12 @@
 // it hands its request to the one already running and ends. The transport is
 // the binding's (the session bus on Linux, a window message on Windows); what
 // a request means, when it is refused and what the second start then exits
-// with are the same everywhere and live here.
+// with are the same everywhere and live here. On Linux a lock also marks the
+// running program where no bus reaches it; a start that finds only the lock
+// says so and ends.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,5 +58,12 @@ std::optional<int> handToRunningProgram(InstanceChannel& channel, InstanceReques
 int emptyListsNow(InstanceChannel& channel,
                   const std::function<std::vector<std::string>()>& emptyAlone,
                   const std::function<void(const std::string&)>& say);
+
+// A start that finds this session's program running where no channel reaches
+// it (it holds the session's lock, but this start shares no session bus with
+// it): says so in one line, naming its process when known, and returns the
+// status to exit with. Nothing is handed over and nothing else is done.
+int refuseBesideUnreachableProgram(std::optional<std::int64_t> processId,
+                                   const std::function<void(const std::string&)>& say);
 
 }  // namespace platform

@@ -112,13 +112,16 @@ switches_per_minute() {
 
 idle_home() {  # label, settings text
     mkdir -p "$work/idle-$1/config" "$work/idle-$1/data"
+    mkdir -m 700 "$work/idle-$1/runtime"
     if [ -n "$2" ]; then
         printf '%s\n' "[Wisplet]" "$2" >"$work/idle-$1/config/Brantwick.conf"
     fi
 }
 
-# Each idle program gets a session bus of its own: on a shared one the later
-# starts would hand over to the first and end, as a second start should.
+# Each idle program gets a session bus and a runtime folder of its own: on a
+# shared bus the later starts would hand over to the first and end, as a
+# second start should, and beside a shared runtime folder's lock they would
+# find the first running and end.
 own_bus() {
     local output
     output=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
@@ -131,7 +134,7 @@ start_idle() {  # label, program, settings text
     own_bus
     DBUS_SESSION_BUS_ADDRESS="$own_bus_address" \
         XDG_CONFIG_HOME="$work/idle-$1/config" XDG_DATA_HOME="$work/idle-$1/data" \
-        "$2" >"$work/idle-$1.log" 2>&1 &
+        XDG_RUNTIME_DIR="$work/idle-$1/runtime" "$2" >"$work/idle-$1.log" 2>&1 &
     desktop_pids+=($!)
     idle_pid[$1]=$!
 }
@@ -147,7 +150,7 @@ start_traced() {  # label, program, settings text
     own_bus
     DBUS_SESSION_BUS_ADDRESS="$own_bus_address" \
         XDG_CONFIG_HOME="$work/idle-$1-traced/config" XDG_DATA_HOME="$work/idle-$1-traced/data" \
-        strace -f -qq -ttt -T -e trace=poll,ppoll -o "$work/$1.polls" \
+        XDG_RUNTIME_DIR="$work/idle-$1-traced/runtime" strace -f -qq -ttt -T -e trace=poll,ppoll -o "$work/$1.polls" \
         "$2" >"$work/idle-$1-traced.log" 2>&1 &
     tracer=$!
     desktop_pids+=("$tracer")

@@ -138,6 +138,32 @@ TEST_F(SecondStart, WhileTheProgramEndsARequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(stored, "True");
 }
 
+TEST_F(SecondStart, WithoutASessionBusAStartSaysTheProgramRunsAndEmptyNowEmptiesAlone) {
+    FrmWisplet& form = start();
+    platform().setSessionBus(false);
+    const auto before = untouched();
+
+    // Found by its lock, not reached: no second program, one line, status 1.
+    std::vector<std::string> said;
+    EXPECT_EQ(driver().startAgain(InstanceRequest::ShowOptions, &said), 1);
+    ASSERT_EQ(said.size(), 1U);
+    EXPECT_NE(said[0].find("already running (process 4242)"), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find("session bus"), std::string::npos) << said[0];
+    EXPECT_FALSE(form.visible());
+    expectUntouched(before);
+
+    // Emptying touches no settings, so it needs no hand-over: done alone.
+    said.clear();
+    EXPECT_EQ(driver().startAgain(InstanceRequest::EmptyNow, &said), 0);
+    EXPECT_TRUE(said.empty());
+    expectUntouched(before, 1);
+
+    // With no program holding the lock, a start without a bus runs itself.
+    newDesktop();
+    platform().setSessionBus(false);
+    EXPECT_EQ(driver().startAgain(InstanceRequest::ShowOptions), std::nullopt);
+}
+
 TEST(SecondStartRequests, TravelAsTheirNamesAndNoOtherTextIsOne) {
     for (auto request : {InstanceRequest::ShowOptions, InstanceRequest::EmptyNow}) {
         EXPECT_EQ(platform::requestNamed(platform::requestName(request)), request);

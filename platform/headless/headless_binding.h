@@ -16,11 +16,15 @@
 // - Settings in memory, whose writes can be made to fail.
 // - A popup menu as the one the program opened, until picked or dismissed.
 // - Beeps, the end, errors and failures, counted or kept for tests to read.
+// - The session's lock and its bus: the running program holds the lock (as
+//   process ProcessId) while it runs; without the bus a later start finds it
+//   but cannot reach it.
 //
 // Leaves out: drawing and fonts, so no caption fitting; no window manager, so
 // nothing the program asks of the desktop is refused unless a test says so.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +75,12 @@ class HeadlessBinding : public Binding {
     // The simulated desktop, as tests set it up.
     void setScreen(ScreenMetrics screen) { screen_ = screen; }
     void setAppPath(std::string path) { appPath_ = std::move(path); }
+    // Whether the desktop has a session bus for a later start to reach the
+    // running program through.
+    void setSessionBus(bool present) { sessionBus_ = present; }
+    [[nodiscard]] bool sessionBus() const { return sessionBus_; }
+    // The running program's process, as the session's lock names it.
+    static constexpr std::int64_t ProcessId = 4242;
     [[nodiscard]] FrameExtent frameExtent() const { return frameExtent_; }
     [[nodiscard]] int menuBarHeight() const { return menuBarHeight_; }
 
@@ -103,6 +113,7 @@ class HeadlessBinding : public Binding {
     std::vector<std::string> failures_;
     std::optional<Popup> popup_;
     std::int32_t nextHandle_ = 0x10010;
+    bool sessionBus_ = true;
 };
 
 }  // namespace platform::headless

@@ -272,13 +272,18 @@ void HeadlessDriver::unloadAll(std::int16_t unloadMode) {
 namespace {
 
 // The session's marker of the running program, simulated: the desktop's
-// program runs while it has forms loaded, and is ending once it has ended.
+// program runs (and holds the session's lock) while it has forms loaded, and
+// is ending once it has ended.
+bool runs(HeadlessBinding& platform) {
+    return !platform.loadedForms().empty() || platform.ended();
+}
+
 class HeadlessInstanceChannel : public InstanceChannel {
   public:
     explicit HeadlessInstanceChannel(HeadlessBinding& platform) : platform_(platform) {}
 
     std::optional<RequestAnswer> handOver(InstanceRequest request) override {
-        if (platform_.loadedForms().empty() && !platform_.ended()) {
+        if (!runs(platform_) || !platform_.sessionBus()) {
             return std::nullopt;
         }
         if (auto refusal = platform_.receiveRequest(request)) {
@@ -305,7 +310,15 @@ std::optional<int> HeadlessDriver::startAgain(InstanceRequest request,
         }
     };
     if (request == InstanceRequest::ShowOptions) {
-        return handToRunningProgram(channel, request, say);
+        if (const auto status = handToRunningProgram(channel, request, say)) {
+            return status;
+        }
+        // Not reached, yet holding the session: this start must not become a
+        // second program.
+        if (runs(platform_)) {
+            return refuseBesideUnreachableProgram(HeadlessBinding::ProcessId, say);
+        }
+        return std::nullopt;
     }
     return emptyListsNow(
         channel,

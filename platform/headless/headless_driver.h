@@ -95,7 +95,9 @@ class HeadlessDriver {
     // as running from its start until its process would exit, which here
     // never comes, so after its end it is "ending". Returns the second
     // start's exit status, or nullopt when no program runs and this start
-    // would become the program. Its lines on standard error go to `said`.
+    // would become the program. Without a session bus a start finds the
+    // running program by its lock but cannot reach it. Its lines on standard
+    // error go to `said`.
     std::optional<int> startAgain(InstanceRequest request,
                                   std::vector<std::string>* said = nullptr);
 

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/recent/standard_error.h"
 #include "platform/qt/session_bus_instance.h"
+#include "platform/qt/session_lock.h"
 #include "platform/qt/stop_signals.h"
 
 namespace platform {
@@ -86,12 +87,12 @@ int runProgram(int argc, char** argv, const std::function<void()>& startUp) {
     qt::QtBinding binding;
     // One program per session: a later start asks this one to open its
     // options and ends, touching neither the tray, the settings nor the lists.
+    const auto say = [](const std::string& line) { qt::sayOnStandardError(line); };
     qt::SessionBusInstance instance(binding);
     qt::SessionBusChannel runningProgram;
     for (int attempt = 0; !instance.claim(); ++attempt) {
-        if (const auto status = handToRunningProgram(
-                runningProgram, InstanceRequest::ShowOptions,
-                [](const std::string& line) { qt::sayOnStandardError(line); })) {
+        if (const auto status =
+                handToRunningProgram(runningProgram, InstanceRequest::ShowOptions, say)) {
             return *status;
         }
         if (attempt + 1 == ClaimAttempts) {
@@ -99,6 +100,13 @@ int runProgram(int argc, char** argv, const std::function<void()>& startUp) {
                 std::string("another Wisplet holds this session but does not answer"));
             return ExitFailed;
         }
+    }
+    // The bus name first, so that two starts sharing a bus settle on it as
+    // before; the lock then finds a program that no bus of ours reaches.
+    // Held until this function returns, after the settings are written.
+    qt::SessionLock sessionLock;
+    if (!sessionLock.take()) {
+        return refuseBesideUnreachableProgram(sessionLock.holder(), say);
     }
 
     // Another program or the terminal asks it to stop.

@@ -2,7 +2,9 @@
 # One Wisplet per session, as a user meets it: a second start opens the
 # options of the one that runs and ends; --empty-now empties the lists through
 # the running program or, with none, alone; without a notification area one
-# desktop notification says where the icon went.
+# desktop notification says where the icon went. Without a session bus the
+# program's lock (in the runtime folder, or without one in Qt's private
+# stand-in) still keeps it one: a second start says it cannot reach it.
 # Usage: single_instance_test.sh <wisplet program> <application id>
 set -euo pipefail
 program=$1
@@ -127,3 +129,95 @@ desktop_wait_for desktop_tray_icon_position 10 || fail "the icon did not dock in
 sleep 4
 [ "$(wc -l <"$notices")" = 1 ] || fail "a notification was sent though the tray was there"
 ok "with a tray no notification is sent"
+
+# --- without a session bus ----------------------------------------------------
+kill "$wisplet_pid"
+e2e_program_ends 10
+# Qt's stand-in for a missing runtime folder is made in the temporary folder.
+mkdir -m 700 "$work/tmp"
+stand_in="$work/tmp/runtime-$(id -un)"
+
+# How a command runs in a session without a bus (and, in the second round,
+# without a runtime folder): set for each round.
+without_bus=()
+start_without_bus() {
+    e2e_start_program "${without_bus[@]}"
+    desktop_wait_for desktop_tray_icon_position 10 || fail "the icon did not dock without a bus"
+}
+
+# A start that finds the program but cannot reach it: status 1, the line
+# naming the running process, no second icon. $1: how it is started.
+expect_refused() {
+    local status=0 how=$1
+    shift
+    "$@" timeout 20 "$program" >"$work/second.out" 2>"$work/second.err" || status=$?
+    [ "$status" = 1 ] || fail "a second start $how ended with $status: $(cat "$work/second.err")"
+    grep -q "wisplet: Wisplet is already running (process $wisplet_pid) but cannot be reached" \
+        "$work/second.err" || fail "a second start $how said: $(cat "$work/second.err")"
+    sleep 1
+    [ "$(icons_docked)" = 1 ] || fail "$(icons_docked) icons in the tray after a second start $how"
+    kill -0 "$wisplet_pid" || fail "a second start $how ended the running program"
+}
+
+for no_runtime_folder in "" yes; do
+    where=${no_runtime_folder:+"Qt's private stand-in"}
+    where=${where:-"the runtime folder"}
+    lock="${no_runtime_folder:+$stand_in}"
+    lock="${lock:-$XDG_RUNTIME_DIR}/$app_id.lock"
+    with_bus=(env)
+    [ -z "$no_runtime_folder" ] || with_bus=(env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp")
+    without_bus=(env -u DBUS_SESSION_BUS_ADDRESS "${with_bus[@]:1}")
+
+    start_without_bus
+    [ "$(head -n 1 "$lock" 2>/dev/null)" = "$wisplet_pid" ] ||
+        fail "no lock in $where naming the program: $(ls -la "$(dirname "$lock")")"
+    expect_refused "without a bus" "${without_bus[@]}"
+    # A bus the running program is not on cannot reach it either.
+    expect_refused "on a bus the program is not on" "${with_bus[@]}"
+    ok "without a bus, with the lock in $where: a second start says it cannot reach the program, status 1, one icon"
+
+    # Emptying touches no settings: it is done alone beside the unreachable program.
+    desktop_seed_recent 2
+    status=0
+    "${without_bus[@]}" timeout 20 "$program" --empty-now >"$work/second.out" 2>"$work/second.err" || status=$?
+    [ "$status" = 0 ] || fail "--empty-now beside an unreachable program ended with $status: $(cat "$work/second.err")"
+    [ "$(desktop_count_recent)" = 0 ] || fail "GTK finds $(desktop_count_recent) documents after --empty-now"
+    ok "without a bus --empty-now empties the lists alone beside the running program"
+
+    if [ -n "$no_runtime_folder" ]; then
+        kill "$wisplet_pid"
+        e2e_program_ends 10
+        ended_by="a stop signal"
+    else
+        desktop_click_tray_icon 3
+        desktop_wait_for e2e_popup_menu 5 || fail "the tray menu did not open"
+        xdotool key x
+        e2e_program_ends 10
+        ended_by="Exit"
+    fi
+    [ ! -e "$lock" ] || fail "the lock is still there after $ended_by"
+    start_without_bus
+    kill "$wisplet_pid"
+    e2e_program_ends 10
+    ok "after $ended_by the lock is gone and the next start runs"
+done
+
+without_bus=(env -u DBUS_SESSION_BUS_ADDRESS)
+# A lock left by a crashed program names a process that has gone, or whose
+# number now belongs to another program: neither stops a start.
+sleep 300 &
+other_pid=$!
+desktop_pids+=("$other_pid")
+sh -c 'exit 0' &
+dead_pid=$!
+wait "$dead_pid"
+for stale_pid in "$dead_pid" "$other_pid"; do
+    printf '%s\nwisplet\n%s\n' "$stale_pid" "$(hostname)" >"$XDG_RUNTIME_DIR/$app_id.lock"
+    start_without_bus
+    [ "$(head -n 1 "$XDG_RUNTIME_DIR/$app_id.lock")" = "$wisplet_pid" ] ||
+        fail "the stale lock naming $stale_pid was not taken over"
+    kill "$wisplet_pid"
+    e2e_program_ends 10
+done
+e2e_stop "$other_pid"
+ok "a stale lock (a process gone, or another program) does not stop a start"
