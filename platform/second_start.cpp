@@ -8,12 +8,15 @@ std::string_view requestName(InstanceRequest request) {
             return "show-options";
         case InstanceRequest::EmptyNow:
             return "empty-now";
+        case InstanceRequest::Exit:
+            return "exit";
     }
     return {};
 }
 
 std::optional<InstanceRequest> requestNamed(std::string_view name) {
-    for (auto request : {InstanceRequest::ShowOptions, InstanceRequest::EmptyNow}) {
+    for (auto request :
+         {InstanceRequest::ShowOptions, InstanceRequest::EmptyNow, InstanceRequest::Exit}) {
         if (name == requestName(request)) {
             return request;
         }
@@ -50,6 +53,22 @@ int emptyListsNow(InstanceChannel& channel,
         say(problem);
     }
     return problems.empty() ? ExitDone : ExitFailed;
+}
+
+int askRunningProgramToExit(InstanceChannel& channel,
+                            const std::function<void(const std::string&)>& say) {
+    const auto status = handToRunningProgram(channel, InstanceRequest::Exit, say);
+    if (!status) {
+        return ExitDone;
+    }
+    if (*status != ExitDone) {
+        return *status;
+    }
+    if (!channel.waitForEnd()) {
+        say("the running Wisplet took the request to end but is still running");
+        return ExitFailed;
+    }
+    return ExitDone;
 }
 
 }  // namespace platform

@@ -290,6 +290,9 @@ class HeadlessInstanceChannel : public InstanceChannel {
         return RequestAnswer{true, {}};
     }
 
+    // The simulated process is gone once its end has run.
+    bool waitForEnd() override { return platform_.ended(); }
+
   private:
     HeadlessBinding& platform_;
 };
@@ -306,6 +309,9 @@ std::optional<int> HeadlessDriver::startAgain(InstanceRequest request,
     };
     if (request == InstanceRequest::ShowOptions) {
         return handToRunningProgram(channel, request, say);
+    }
+    if (request == InstanceRequest::Exit) {
+        return askRunningProgramToExit(channel, say);
     }
     return emptyListsNow(
         channel,
