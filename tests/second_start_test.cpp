@@ -82,34 +82,24 @@ TEST_P(SecondStartInEveryWindowState, ShowsTheOptionsOfTheRunningProgramInEveryW
     EXPECT_TRUE(platform().errors().empty());
 }
 
-// --exit ends the program as its Exit does, whatever it shows: the timer off,
-// what the window holds written and made lasting, the icon gone, the end.
+// --exit ends the program as its Exit does, whatever it shows: what the
+// window holds saved, the icon gone, the end (the order of these is checked
+// with every other cause of an end).
 TEST_P(SecondStartInEveryWindowState, ExitEndsTheRunningProgramAsItsExitDoes) {
     seed("txtDocs", "5");
-    seed("optDMinutes", "True");
-    seed("optDDouble", "False");
     FrmWisplet& form = start();
     enterWindowState(form, GetParam().steps);
     const int clearsBefore = clears();
-    const std::size_t mark = platform().journal().mark();
+    const int writesBefore = platform().settings().writes();
 
     std::vector<std::string> said;
     EXPECT_EQ(driver().startAgain(InstanceRequest::Exit, &said), 0);
     EXPECT_TRUE(said.empty());
-    const std::vector<std::string> expected = {
-        "timer off tmrDocs",
-        "write txtDocs 5",
-        "write optDMinutes True",
-        "write optDDouble False",
-        "NIM_DELETE",
-        "settings lasting",
-        "end",
-    };
-    EXPECT_EQ(platform().journal().since(mark), expected);
     EXPECT_TRUE(platform().quitCalled());
+    EXPECT_EQ(platform().settings().writes(), writesBefore + 3);
+    EXPECT_EQ(stored("txtDocs"), "5");
     EXPECT_TRUE(platform().shell().trayIcons().empty());
     EXPECT_EQ(clears(), clearsBefore);
-    EXPECT_EQ(stored("txtDocs"), "5");
     EXPECT_TRUE(platform().errors().empty());
 
     // Asked again while it ends, the end is already under way.
