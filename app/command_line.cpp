@@ -5,7 +5,7 @@
 namespace wisplet {
 
 const char* const HelpText =
-    "Usage: wisplet [--empty-now | --help | --version]\n"
+    "Usage: wisplet [--empty-now | --exit | --help | --version]\n"
     "Keeps the desktop's list of recently used documents empty.\n"
     "\n"
     "Wisplet sits as an icon in the notification area. A click on the icon\n"
@@ -16,6 +16,9 @@ const char* const HelpText =
     "  --empty-now  empty the lists now and exit: the running Wisplet does it,\n"
     "               or, when none runs, this command alone (no icon, no\n"
     "               settings); exit status 0 when every list was emptied\n"
+    "  --exit       have the running Wisplet end as its Exit does (settings\n"
+    "               saved, icon removed) and wait until it has; when none\n"
+    "               runs, do nothing; exit status 0 in both cases\n"
     "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n";
 
@@ -34,6 +37,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     bool help = false;
     bool version = false;
     bool emptyNow = false;
+    bool exit = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
@@ -46,6 +50,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
         }
         if (argument == "--empty-now") {
             emptyNow = true;
+            continue;
+        }
+        if (argument == "--exit") {
+            exit = true;
             continue;
         }
         if (argument.size() > 1 && argument.front() == '-') {
@@ -78,6 +86,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     }
     if (version) {
         return {CommandLine::Action::Version, {}};
+    }
+    if (emptyNow && exit) {
+        return {CommandLine::Action::Usage, "--empty-now and --exit cannot go together"};
+    }
+    if (exit) {
+        return {CommandLine::Action::Exit, {}};
     }
     return {emptyNow ? CommandLine::Action::EmptyNow : CommandLine::Action::Run, {}};
 }

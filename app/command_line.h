@@ -12,7 +12,7 @@ namespace wisplet {
 using platform::ToolkitOption;
 
 struct CommandLine {
-    enum class Action { Run, EmptyNow, Help, Version, Usage };
+    enum class Action { Run, EmptyNow, Exit, Help, Version, Usage };
     Action action = Action::Run;
     std::string problem;  // with Usage: what was wrong
 };

@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
             return wisplet::ExitUsage;
         case wisplet::CommandLine::Action::EmptyNow:
             return platform::emptyRecentDocumentsNow(argc, argv);
+        case wisplet::CommandLine::Action::Exit:
+            return platform::exitRunningProgram(argc, argv);
         case wisplet::CommandLine::Action::Run:
             break;
     }

@@ -72,6 +72,10 @@ bool Binding::runReportingErrors(const std::function<void()>& statements) {
 
 std::optional<std::string> Binding::receiveRequest(InstanceRequest request) {
     if (ended_) {
+        // Asked to end, it is already on its way.
+        if (request == InstanceRequest::Exit) {
+            return std::nullopt;
+        }
         return "the running Wisplet is ending; start it again in a moment";
     }
     if (!requestHandler_ || loadedForms_.empty()) {

@@ -70,8 +70,8 @@ class Binding {
     }
     // A request from a second start, as the binding received it: run like any
     // event of the start-up form. Refused, with the reason, before start-up
-    // has given a handler, while the program ends, or when the handler fails;
-    // nullopt when carried out.
+    // has given a handler, while the program ends (but for Exit, which is then
+    // under way), or when the handler fails; nullopt when carried out.
     std::optional<std::string> receiveRequest(InstanceRequest request);
 
     void formLoaded(std::shared_ptr<Form> form);

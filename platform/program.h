@@ -25,6 +25,11 @@ int runProgram(int argc, char** argv, const std::function<void()>& startUp);
 // Returns the exit status: 0 when every list was emptied.
 int emptyRecentDocumentsNow(int argc, char** argv);
 
+// --exit: the program running in this session ends as its Exit does, and this
+// start waits until it is gone; with none running it does nothing. Returns the
+// exit status.
+int exitRunningProgram(int argc, char** argv);
+
 // The options of the toolkit under the program, which the command line lets
 // through.
 std::span<const ToolkitOption> toolkitOptions();

@@ -8,12 +8,15 @@ std::string_view requestName(InstanceRequest request) {
             return "show-options";
         case InstanceRequest::EmptyNow:
             return "empty-now";
+        case InstanceRequest::Exit:
+            return "exit";
     }
     return {};
 }
 
 std::optional<InstanceRequest> requestNamed(std::string_view name) {
-    for (auto request : {InstanceRequest::ShowOptions, InstanceRequest::EmptyNow}) {
+    for (auto request :
+         {InstanceRequest::ShowOptions, InstanceRequest::EmptyNow, InstanceRequest::Exit}) {
         if (name == requestName(request)) {
             return request;
         }
@@ -60,6 +63,22 @@ int refuseBesideUnreachableProgram(std::optional<std::int64_t> processId,
         " but cannot be reached: there is no session bus between it and this start; use its "
         "tray icon, or end it and start Wisplet again");
     return ExitFailed;
+}
+
+int askRunningProgramToExit(InstanceChannel& channel,
+                            const std::function<void(const std::string&)>& say) {
+    const auto status = handToRunningProgram(channel, InstanceRequest::Exit, say);
+    if (!status) {
+        return ExitDone;
+    }
+    if (*status != ExitDone) {
+        return *status;
+    }
+    if (!channel.waitForEnd()) {
+        say("the running Wisplet took the request to end but is still running");
+        return ExitFailed;
+    }
+    return ExitDone;
 }
 
 }  // namespace platform

@@ -19,6 +19,7 @@ namespace platform {
 enum class InstanceRequest {
     ShowOptions,  // a start with no arguments: open the options window
     EmptyNow,     // --empty-now: empty the recent-documents lists
+    Exit,         // --exit: end as the tray menu's Exit does
 };
 
 // The words a request travels as between two programs.
@@ -40,6 +41,9 @@ class InstanceChannel {
     // Hands the request to the program running in this session and waits for
     // its answer; nullopt when no program runs.
     virtual std::optional<RequestAnswer> handOver(InstanceRequest request) = 0;
+    // After the program carried out Exit: waits until it has ended (its files
+    // may then be replaced); false when it is still there after a while.
+    virtual bool waitForEnd() = 0;
 };
 
 // Exit statuses of a second start and of --empty-now.
@@ -65,5 +69,11 @@ int emptyListsNow(InstanceChannel& channel,
 // status to exit with. Nothing is handed over and nothing else is done.
 int refuseBesideUnreachableProgram(std::optional<std::int64_t> processId,
                                    const std::function<void(const std::string&)>& say);
+
+// --exit: the running program ends as its Exit does (settings saved, icon
+// gone) and this start waits for it to be gone. With none running there is
+// nothing to do. Returns the exit status; each problem is one line for `say`.
+int askRunningProgramToExit(InstanceChannel& channel,
+                            const std::function<void(const std::string&)>& say);
 
 }  // namespace platform

@@ -27,6 +27,8 @@ TEST(CommandLineTest, TellsWhatToDo) {
         {{"-h"}, Action::Help},
         {{"--version"}, Action::Version},
         {{"--empty-now", "--help"}, Action::Help},
+        {{"--exit"}, Action::Exit},
+        {{"--exit", "--version"}, Action::Version},
         // The toolkit's own options, with one dash or two, are let through.
         {{"-platform", "offscreen"}, Action::Run},
         {{"--platform", "xcb", "--empty-now"}, Action::EmptyNow},
@@ -40,6 +42,8 @@ TEST(CommandLineTest, TellsWhatToDo) {
         {{"-reverse=1"}, Action::Usage},
         {{"--empty"}, Action::Usage},
         {{"-"}, Action::Usage},
+        {{"--empty-now", "--exit"}, Action::Usage},
+        {{"-exit"}, Action::Usage},
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -53,7 +57,7 @@ TEST(CommandLineTest, TellsWhatToDo) {
 }
 
 TEST(CommandLineTest, TheHelpNamesEveryOption) {
-    for (const char* option : {"--empty-now", "--help", "-h", "--version"}) {
+    for (const char* option : {"--empty-now", "--exit", "--help", "-h", "--version"}) {
         EXPECT_NE(std::string(HelpText).find(option), std::string::npos) << option;
     }
 }

@@ -295,6 +295,9 @@ class HeadlessInstanceChannel : public InstanceChannel {
         return RequestAnswer{true, {}};
     }
 
+    // The simulated process is gone once its end has run.
+    bool waitForEnd() override { return platform_.ended(); }
+
   private:
     HeadlessBinding& platform_;
 };
@@ -319,6 +322,9 @@ std::optional<int> HeadlessDriver::startAgain(InstanceRequest request,
             return refuseBesideUnreachableProgram(HeadlessBinding::ProcessId, say);
         }
         return std::nullopt;
+    }
+    if (request == InstanceRequest::Exit) {
+        return askRunningProgramToExit(channel, say);
     }
     return emptyListsNow(
         channel,

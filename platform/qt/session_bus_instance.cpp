@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QStringList>
+#include <QThread>
 #include <QVariantList>
 #include <QVariantMap>
 #include <string>
@@ -20,6 +21,9 @@ const QString ApplicationInterface = QStringLiteral("org.freedesktop.Application
 // A request may wait for every list to answer, KDE's activity manager too.
 constexpr int ShowOptionsTimeoutMs = 10'000;
 constexpr int EmptyNowTimeoutMs = 60'000;
+// How long --exit waits for the program to be gone once it took the request.
+constexpr int EndTimeoutMs = 30'000;
+constexpr int EndLookMs = 100;
 
 QString errorName(const char* what) {
     return applicationId() + QStringLiteral(".Error.") + QLatin1String(what);
@@ -86,6 +90,19 @@ std::optional<RequestAnswer> SessionBusChannel::handOver(InstanceRequest request
         answer.problems = {"the running Wisplet did not answer in time"};
     }
     return answer;
+}
+
+bool SessionBusChannel::waitForEnd() {
+    // The name is let go when the program's process has gone.
+    const auto bus = reachableBus();
+    for (int waited = 0; bus && bus->interface()->isServiceRegistered(applicationId()).value();
+         waited += EndLookMs) {
+        if (waited >= EndTimeoutMs) {
+            return false;
+        }
+        QThread::msleep(EndLookMs);
+    }
+    return true;
 }
 
 SessionBusInstance::SessionBusInstance(QtBinding& binding, QObject* parent)

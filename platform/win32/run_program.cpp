@@ -64,6 +64,11 @@ int emptyRecentDocumentsNow(int /*argc*/, char** /*argv*/) {
         sayLine);
 }
 
+int exitRunningProgram(int /*argc*/, char** /*argv*/) {
+    win32::WindowMessageChannel runningProgram;
+    return askRunningProgramToExit(runningProgram, sayLine);
+}
+
 std::span<const ToolkitOption> toolkitOptions() {
     return {};
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # One Wisplet per session, as a user meets it: a second start opens the
 # options of the one that runs and ends; --empty-now empties the lists through
-# the running program or, with none, alone; without a notification area one
-# desktop notification says where the icon went. Without a session bus the
-# program's lock (in the runtime folder, or without one in Qt's private
-# stand-in) still keeps it one: a second start says it cannot reach it.
+# the running program or, with none, alone; --exit ends the running program as
+# its Exit does; without a notification area one desktop notification says
+# where the icon went. Without a session bus the program's lock (in the runtime
+# folder, or without one in Qt's private stand-in) still keeps it one: a second
+# start says it cannot reach it.
 # Usage: single_instance_test.sh <wisplet program> <application id>
 set -euo pipefail
 program=$1
@@ -89,10 +90,21 @@ grep -q 'recently-used.xbel' "$work/second.err" ||
 ok "a list that cannot be emptied gives status $status and: $(head -n 1 "$work/second.err")"
 rm "$list"
 
-# --- --empty-now alone ---------------------------------------------------------
-kill "$first_pid"
-e2e_program_ends 10
+# --- --exit ---------------------------------------------------------------------
 rm -f "$conf"
+[ "$(second_start --exit)" = 0 ] || fail "--exit failed: $(cat "$work/second.err")"
+# --exit returns once the program is gone, its settings written.
+! kill -0 "$first_pid" 2>/dev/null || fail "the running program is still there after --exit"
+e2e_program_ends 10
+grep -q '^txtDocs=' "$conf" || fail "--exit did not have the settings written"
+[ "$(icons_docked)" = 0 ] || fail "the icon stayed after --exit"
+ok "--exit ends the running program as Exit does, settings written, status 0"
+rm -f "$conf"
+[ "$(second_start --exit)" = 0 ] || fail "--exit with none running failed: $(cat "$work/second.err")"
+[ ! -e "$conf" ] || fail "--exit with none running wrote the settings"
+ok "--exit with no program running does nothing and exits 0"
+
+# --- --empty-now alone ---------------------------------------------------------
 desktop_seed_recent 3
 status=0
 DISPLAY= timeout 20 "$program" --empty-now >"$work/alone.out" 2>"$work/alone.err" || status=$?

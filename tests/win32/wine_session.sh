@@ -114,6 +114,13 @@ docked_icon() {
   xwininfo -children -tree -id "$panel" | grep -E '"explorer.exe"' | grep -vE ' 1x1\+' | head -n1 | grep .
 }
 
+# How many icons are docked.
+docked_icons() {
+  local panel
+  panel="$(tray_panel)" || { echo 0; return; }
+  xwininfo -children -tree -id "$panel" | grep -E '"explorer.exe"' | grep -cvE ' 1x1\+' || true
+}
+
 # Centre of the docked icon, in screen coordinates: "x y".
 icon_centre() {
   docked_icon | sed -E 's/.* ([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+).*/\1 \2 \3 \4/' |

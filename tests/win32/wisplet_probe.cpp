@@ -1,6 +1,7 @@
 // A small Windows program the end-to-end tests run beside wisplet.exe, in the
 // same Wine session, to look at its windows and to send what the desktop or
-// another program would send (WM_CLOSE, the taskbar's "TaskbarCreated").
+// another program would send (WM_CLOSE, the taskbar's "TaskbarCreated", a
+// WM_COPYDATA to the message-only window).
 // Prints its findings on standard output; exits 1 when what it looks for is
 // not there.
 #include <windows.h>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -144,7 +146,7 @@ int usage() {
         "       text TITLE CLASS | minimize-box TITLE | menu-bar TITLE | close TITLE |\n"
         "       minimize TITLE | focus TITLE |\n"
         "       close-any TEXT | end-session TITLE | taskbar-created | drop-icon | windows |\n"
-        "       tooltips\n");
+        "       tooltips | copy-data CLASS TAG TEXT | beside-locked-marker NAME PROGRAM\n");
     return 2;
 }
 
@@ -181,6 +183,66 @@ int main(int argc, char** argv) {
         // Any program's windows whose title holds the text.
         std::wstring part = wide(argv[2]);
         EnumWindows(closeMatching, reinterpret_cast<LPARAM>(&part));
+        return 0;
+    }
+    if (command == "copy-data") {
+        // Any program may send the running program's message-only window a
+        // WM_COPYDATA: prints what it answered.
+        if (argc < 5) {
+            return usage();
+        }
+        HWND target = FindWindowExW(HWND_MESSAGE, nullptr, wide(argv[2]).c_str(), nullptr);
+        if (target == nullptr) {
+            std::printf("no window\n");
+            return 1;
+        }
+        COPYDATASTRUCT data{static_cast<ULONG_PTR>(std::strtoul(argv[3], nullptr, 0)),
+                            static_cast<DWORD>(std::strlen(argv[4])), argv[4]};
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(target, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                            SMTO_ABORTIFHUNG, 5000, &answer);
+        std::printf("%u\n", static_cast<unsigned>(answer));
+        return 0;
+    }
+    if (command == "beside-locked-marker") {
+        // A marker as a program started as administrator leaves it: a named
+        // mutex this user's ordinary programs may not open. Runs PROGRAM
+        // beside it and prints its exit status, or "running" when it stays.
+        if (argc < 4) {
+            return usage();
+        }
+        ACL deny{};
+        InitializeAcl(&deny, sizeof(deny), ACL_REVISION);
+        SECURITY_DESCRIPTOR descriptor{};
+        InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+        SetSecurityDescriptorDacl(&descriptor, TRUE, &deny, FALSE);
+        SECURITY_ATTRIBUTES attributes{sizeof(attributes), &descriptor, FALSE};
+        const std::wstring name = L"Local\\" + wide(argv[2]);
+        HANDLE marker = CreateMutexW(&attributes, FALSE, name.c_str());
+        if (marker == nullptr) {
+            std::printf("no marker\n");
+            return 1;
+        }
+        std::wstring line = L"\"" + wide(argv[3]) + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &process)) {
+            std::printf("not started\n");
+            return 1;
+        }
+        if (WaitForSingleObject(process.hProcess, 20'000) == WAIT_OBJECT_0) {
+            DWORD status = 0;
+            GetExitCodeProcess(process.hProcess, &status);
+            std::printf("%lu\n", status);
+        } else {
+            std::printf("running\n");
+            TerminateProcess(process.hProcess, 9);
+        }
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        CloseHandle(marker);
         return 0;
     }
     HWND window = form(argv[2]);
