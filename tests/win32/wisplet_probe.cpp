@@ -157,6 +157,16 @@ int makeVolatileKey(const char* path, const char* name, const char* value) {
     return status == ERROR_SUCCESS ? 0 : 1;
 }
 
+// Hands the shell the program's icon, by window and identifier alone: 0 when
+// the shell accepts it.
+int toProgramsIcon(DWORD message) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof(data);
+    data.hWnd = form("Wisplet");
+    data.uID = 1;
+    return data.hWnd != nullptr && Shell_NotifyIconW(message, &data) ? 0 : 1;
+}
+
 int listWindows() {
     EnumWindows(printWindow, 0);
     return 0;
@@ -197,11 +207,7 @@ int main(int argc, char** argv) {
     }
     if (command == "icon-held") {
         // The shell answers a change to an icon it holds, and only then.
-        NOTIFYICONDATAW data{};
-        data.cbSize = sizeof(data);
-        data.hWnd = form("Wisplet");
-        data.uID = 1;
-        return data.hWnd != nullptr && Shell_NotifyIconW(NIM_MODIFY, &data) ? 0 : 1;
+        return toProgramsIcon(NIM_MODIFY);
     }
     if (command == "volatile-key" && (argc == 3 || argc == 5)) {
         return makeVolatileKey(argv[2], argc == 5 ? argv[3] : nullptr,
@@ -214,11 +220,7 @@ int main(int argc, char** argv) {
     }
     if (command == "drop-icon") {
         // The notification area forgets the icon, as a crashed Explorer's would.
-        NOTIFYICONDATAW data{};
-        data.cbSize = sizeof(data);
-        data.hWnd = form("Wisplet");
-        data.uID = 1;
-        return data.hWnd != nullptr && Shell_NotifyIconW(NIM_DELETE, &data) ? 0 : 1;
+        return toProgramsIcon(NIM_DELETE);
     }
     if (argc < 3) {
         return usage();
