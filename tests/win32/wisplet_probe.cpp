@@ -6,6 +6,7 @@
 // not there.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <array>
@@ -129,6 +130,45 @@ BOOL CALLBACK closeMatching(HWND window, LPARAM data) {
     return TRUE;
 }
 
+// Balloons are tooltips of the balloon style: the notification area's.
+BOOL CALLBACK printBalloon(HWND window, LPARAM) {
+    if (IsWindowVisible(window) && classOf(window) == L"tooltips_class32" &&
+        (GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON) != 0) {
+        std::printf("%s\n", utf8(textOf(window)).c_str());
+    }
+    return TRUE;
+}
+
+// A key that lives only as long as this Wine session: it is gone when the
+// session's wineserver ends, however the test ends.
+int makeVolatileKey(const char* path, const char* name, const char* value) {
+    HKEY key = nullptr;
+    LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, wide(path).c_str(), 0, nullptr,
+                                     REG_OPTION_VOLATILE, KEY_SET_VALUE, nullptr, &key, nullptr);
+    if (status != ERROR_SUCCESS) {
+        std::printf("error %ld\n", static_cast<long>(status));
+        return 1;
+    }
+    if (name != nullptr) {
+        std::wstring text = wide(value);
+        status = RegSetValueExW(key, wide(name).c_str(), 0, REG_SZ,
+                                reinterpret_cast<const BYTE*>(text.c_str()),
+                                static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    }
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS ? 0 : 1;
+}
+
+// Hands the shell the program's icon, by window and identifier alone: 0 when
+// the shell accepts it.
+int toProgramsIcon(DWORD message) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof(data);
+    data.hWnd = form("Wisplet");
+    data.uID = 1;
+    return data.hWnd != nullptr && Shell_NotifyIconW(message, &data) ? 0 : 1;
+}
+
 int listWindows() {
     EnumWindows(printWindow, 0);
     return 0;
@@ -146,7 +186,8 @@ int usage() {
         "       text TITLE CLASS | minimize-box TITLE | menu-bar TITLE | close TITLE |\n"
         "       minimize TITLE | focus TITLE |\n"
         "       close-any TEXT | end-session TITLE | taskbar-created | drop-icon | windows |\n"
-        "       tooltips | copy-data CLASS TAG TEXT | beside-locked-marker NAME PROGRAM\n");
+        "       tooltips | copy-data CLASS TAG TEXT | beside-locked-marker NAME PROGRAM |\n"
+        "       balloons | icon-held | volatile-key PATH [NAME VALUE]\n");
     return 2;
 }
 
@@ -163,6 +204,18 @@ int main(int argc, char** argv) {
     if (command == "tooltips") {
         return toolTips();
     }
+    if (command == "balloons") {
+        EnumWindows(printBalloon, 0);
+        return 0;
+    }
+    if (command == "icon-held") {
+        // The shell answers a change to an icon it holds, and only then.
+        return toProgramsIcon(NIM_MODIFY);
+    }
+    if (command == "volatile-key" && (argc == 3 || argc == 5)) {
+        return makeVolatileKey(argv[2], argc == 5 ? argv[3] : nullptr,
+                               argc == 5 ? argv[4] : nullptr);
+    }
     if (command == "taskbar-created") {
         // What Explorer broadcasts when it has made a new taskbar.
         PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
@@ -170,11 +223,7 @@ int main(int argc, char** argv) {
     }
     if (command == "drop-icon") {
         // The notification area forgets the icon, as a crashed Explorer's would.
-        NOTIFYICONDATAW data{};
-        data.cbSize = sizeof(data);
-        data.hWnd = form("Wisplet");
-        data.uID = 1;
-        return data.hWnd != nullptr && Shell_NotifyIconW(NIM_DELETE, &data) ? 0 : 1;
+        return toProgramsIcon(NIM_DELETE);
     }
     if (argc < 3) {
         return usage();
