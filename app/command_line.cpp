@@ -5,7 +5,7 @@
 namespace wisplet {
 
 const char* const HelpText =
-    "Usage: wisplet [--empty-now | --help | --version]\n"
+    "Usage: wisplet [--empty-now [--notify] | --help | --version]\n"
     "Keeps the desktop's list of recently used documents empty.\n"
     "\n"
     "Wisplet sits as an icon in the notification area. A click on the icon\n"
@@ -15,7 +15,11 @@ const char* const HelpText =
     "\n"
     "  --empty-now  empty the lists now and exit: the running Wisplet does it,\n"
     "               or, when none runs, this command alone (no icon, no\n"
-    "               settings); exit status 0 when every list was emptied\n"
+    "               settings); exit status 0 when every list was emptied;\n"
+    "               a list that cannot be emptied is also told in a desktop\n"
+    "               notification\n"
+    "  --notify     with --empty-now: tell a success in a desktop notification\n"
+    "               too (the desktop entry's action passes it)\n"
     "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n";
 
@@ -34,6 +38,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     bool help = false;
     bool version = false;
     bool emptyNow = false;
+    bool notify = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
@@ -46,6 +51,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
         }
         if (argument == "--empty-now") {
             emptyNow = true;
+            continue;
+        }
+        if (argument == "--notify") {
+            notify = true;
             continue;
         }
         if (argument.size() > 1 && argument.front() == '-') {
@@ -79,7 +88,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     if (version) {
         return {CommandLine::Action::Version, {}};
     }
-    return {emptyNow ? CommandLine::Action::EmptyNow : CommandLine::Action::Run, {}};
+    if (notify && !emptyNow) {
+        return {CommandLine::Action::Usage, "option --notify goes with --empty-now"};
+    }
+    return {emptyNow ? CommandLine::Action::EmptyNow : CommandLine::Action::Run, {}, notify};
 }
 
 }  // namespace wisplet
