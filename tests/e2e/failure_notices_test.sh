@@ -79,8 +79,10 @@ sleep 1
 ok "--empty-now from a terminal: status 0 and no notification"
 
 desktop_action
-desktop_wait_for '[ "$(notices_sent)" = 1 ]' 10 || fail "the action's success was not told"
+desktop_wait_for '[ "$(notices_sent)" -ge 1 ]' 10 || fail "the action's success was not told"
 action_ends 0
+sleep 1
+[ "$(notices_sent)" = 1 ] || fail "the action's success was told more than once: $(cat "$notices")"
 [ "$(last_notice)" = "$emptied|4000|True" ] || fail "the action's success says: $(last_notice)"
 ok "the desktop action's success: one brief notification ($(last_notice))"
 
@@ -89,7 +91,7 @@ empty_now
 [ "$status" = 1 ] || fail "--empty-now gave status $status for a list it could not empty"
 grep -q "$list: it is a symbolic link; left alone" "$work/now.err" ||
     fail "the line does not name the list and why: $(cat "$work/now.err")"
-desktop_wait_for '[ "$(notices_sent)" = 2 ]' 10 || fail "the failure was not notified"
+desktop_wait_for '[ "$(notices_sent)" -ge 2 ]' 10 || fail "the failure was not notified"
 sleep 1
 [ "$(notices_sent)" = 2 ] || fail "the failure was notified twice: $(cat "$notices")"
 [ "$(last_notice)" = "$link_refused|-1|False" ] || fail "the notification says: $(last_notice)"
@@ -106,7 +108,7 @@ rm "$list"
 click_and_settle
 link_list
 desktop_action
-desktop_wait_for '[ "$(notices_sent)" = 3 ]' 10 || fail "a failure after the list was emptied again was not notified"
+desktop_wait_for '[ "$(notices_sent)" -ge 3 ]' 10 || fail "a failure after the list was emptied again was not notified"
 action_ends 1
 sleep 1
 [ "$(notices_sent)" = 3 ] || fail "the action's failure was notified twice: $(cat "$notices")"
@@ -129,12 +131,14 @@ empty_now
 [ "$status" = 1 ] || fail "--empty-now alone gave status $status for a list it could not empty"
 grep -q "$list: it is a symbolic link; left alone" "$work/now.err" ||
     fail "the line does not name the list and why: $(cat "$work/now.err")"
-desktop_wait_for '[ "$(notices_sent)" = $((sent_before + 1)) ]' 10 || fail "--empty-now alone did not notify its failure"
+desktop_wait_for '[ "$(notices_sent)" -ge $((sent_before + 1)) ]' 10 || fail "--empty-now alone did not notify its failure"
+sleep 1
+[ "$(notices_sent)" = $((sent_before + 1)) ] || fail "--empty-now alone notified more than once: $(cat "$notices")"
 [ "$(last_notice)" = "$link_refused|-1|False" ] || fail "the notification says: $(last_notice)"
 ok "--empty-now alone: status 1, the line, and the notification the running program gives"
 
 desktop_action
-desktop_wait_for '[ "$(notices_sent)" = $((sent_before + 2)) ]' 10 || fail "the action alone did not notify its failure"
+desktop_wait_for '[ "$(notices_sent)" -ge $((sent_before + 2)) ]' 10 || fail "the action alone did not notify its failure"
 action_ends 1
 sleep 1
 [ "$(notices_sent)" = $((sent_before + 2)) ] || fail "the action alone told more than its failure: $(cat "$notices")"
@@ -143,8 +147,10 @@ ok "the desktop action alone: its failure, one notification"
 
 rm "$list"
 desktop_action
-desktop_wait_for '[ "$(notices_sent)" = $((sent_before + 3)) ]' 10 || fail "the action's success alone was not told"
+desktop_wait_for '[ "$(notices_sent)" -ge $((sent_before + 3)) ]' 10 || fail "the action's success alone was not told"
 action_ends 0
+sleep 1
+[ "$(notices_sent)" = $((sent_before + 3)) ] || fail "the action's success alone was told more than once"
 [ "$(last_notice)" = "$emptied|4000|True" ] || fail "the action's success says: $(last_notice)"
 empty_now
 [ "$status" = 0 ] || fail "--empty-now alone failed: $(cat "$work/now.err")"
