@@ -14,13 +14,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/e2e_session.sh"
 e2e_begin
 
-notices="$work/notices.log"
-: >"$notices"
-"$e2e_python" "$here/notification_server.py" "$notices" >"$work/notifications.ready" &
-desktop_pids+=($!)
-desktop_wait_for "grep -q ready '$work/notifications.ready'" 10 || fail "the notification server did not start"
+e2e_start_notification_server
 notices_about() { grep -c "$1" "$notices" || true; }
-notices_sent() { grep -c '"body"' "$notices" || true; }
 lines_about() { grep -c "$1" "$work/wisplet.log" || true; }
 # The last notification sent, as "body|expire|transient".
 last_notice() {
@@ -78,23 +73,31 @@ sleep 1
 [ "$(notices_sent)" = 0 ] || fail "--empty-now from a terminal told a success: $(cat "$notices")"
 ok "--empty-now from a terminal: status 0 and no notification"
 
+# Checks that $1 notifications were sent in all, the last one "$2"
+# ("body|expire|transient"); $3 says what was done.
+told() {
+    desktop_wait_for "[ \"\$(notices_sent)\" -ge $1 ]" 10 || fail "$3: nothing was notified"
+    sleep 1
+    [ "$(notices_sent)" = "$1" ] || fail "$3: more than one notification: $(cat "$notices")"
+    [ "$(last_notice)" = "$2" ] || fail "$3: the notification says: $(last_notice)"
+}
+# --empty-now from a terminal, on a list it cannot empty: status 1 and the
+# line with the path and why.
+empty_now_refused() {
+    empty_now
+    [ "$status" = 1 ] || fail "--empty-now gave status $status for a list it could not empty"
+    grep -q "$list: it is a symbolic link; left alone" "$work/now.err" ||
+        fail "the line does not name the list and why: $(cat "$work/now.err")"
+}
+
 desktop_action
-desktop_wait_for '[ "$(notices_sent)" -ge 1 ]' 10 || fail "the action's success was not told"
 action_ends 0
-sleep 1
-[ "$(notices_sent)" = 1 ] || fail "the action's success was told more than once: $(cat "$notices")"
-[ "$(last_notice)" = "$emptied|4000|True" ] || fail "the action's success says: $(last_notice)"
+told 1 "$emptied|4000|True" "the action's success"
 ok "the desktop action's success: one brief notification ($(last_notice))"
 
 link_list
-empty_now
-[ "$status" = 1 ] || fail "--empty-now gave status $status for a list it could not empty"
-grep -q "$list: it is a symbolic link; left alone" "$work/now.err" ||
-    fail "the line does not name the list and why: $(cat "$work/now.err")"
-desktop_wait_for '[ "$(notices_sent)" -ge 2 ]' 10 || fail "the failure was not notified"
-sleep 1
-[ "$(notices_sent)" = 2 ] || fail "the failure was notified twice: $(cat "$notices")"
-[ "$(last_notice)" = "$link_refused|-1|False" ] || fail "the notification says: $(last_notice)"
+empty_now_refused
+told 2 "$link_refused|-1|False" "--empty-now through the running program"
 ok "--empty-now through the running program: status 1, the line, one notification"
 
 click_and_settle() { desktop_click_tray_icon 1; e2e_second_look_passes; }
@@ -108,11 +111,8 @@ rm "$list"
 click_and_settle
 link_list
 desktop_action
-desktop_wait_for '[ "$(notices_sent)" -ge 3 ]' 10 || fail "a failure after the list was emptied again was not notified"
 action_ends 1
-sleep 1
-[ "$(notices_sent)" = 3 ] || fail "the action's failure was notified twice: $(cat "$notices")"
-[ "$(last_notice)" = "$link_refused|-1|False" ] || fail "the notification says: $(last_notice)"
+told 3 "$link_refused|-1|False" "the action's failure through the running program"
 ok "the desktop action's failure through the running program: one notification, told again once emptied"
 
 desktop_click_tray_icon 3
@@ -126,34 +126,22 @@ e2e_program_ends 10
 ok "settings that cannot be saved at the end: one line and one notification with the reason"
 
 # --- no program running ------------------------------------------------------
-sent_before=$(notices_sent)
-empty_now
-[ "$status" = 1 ] || fail "--empty-now alone gave status $status for a list it could not empty"
-grep -q "$list: it is a symbolic link; left alone" "$work/now.err" ||
-    fail "the line does not name the list and why: $(cat "$work/now.err")"
-desktop_wait_for '[ "$(notices_sent)" -ge $((sent_before + 1)) ]' 10 || fail "--empty-now alone did not notify its failure"
-sleep 1
-[ "$(notices_sent)" = $((sent_before + 1)) ] || fail "--empty-now alone notified more than once: $(cat "$notices")"
-[ "$(last_notice)" = "$link_refused|-1|False" ] || fail "the notification says: $(last_notice)"
+sent=$(notices_sent)
+empty_now_refused
+told $((sent + 1)) "$link_refused|-1|False" "--empty-now alone"
 ok "--empty-now alone: status 1, the line, and the notification the running program gives"
 
 desktop_action
-desktop_wait_for '[ "$(notices_sent)" -ge $((sent_before + 2)) ]' 10 || fail "the action alone did not notify its failure"
 action_ends 1
-sleep 1
-[ "$(notices_sent)" = $((sent_before + 2)) ] || fail "the action alone told more than its failure: $(cat "$notices")"
-[ "$(last_notice)" = "$link_refused|-1|False" ] || fail "the notification says: $(last_notice)"
+told $((sent + 2)) "$link_refused|-1|False" "the action alone, failing"
 ok "the desktop action alone: its failure, one notification"
 
 rm "$list"
 desktop_action
-desktop_wait_for '[ "$(notices_sent)" -ge $((sent_before + 3)) ]' 10 || fail "the action's success alone was not told"
 action_ends 0
-sleep 1
-[ "$(notices_sent)" = $((sent_before + 3)) ] || fail "the action's success alone was told more than once"
-[ "$(last_notice)" = "$emptied|4000|True" ] || fail "the action's success says: $(last_notice)"
+told $((sent + 3)) "$emptied|4000|True" "the action's success alone"
 empty_now
 [ "$status" = 0 ] || fail "--empty-now alone failed: $(cat "$work/now.err")"
 sleep 1
-[ "$(notices_sent)" = $((sent_before + 3)) ] || fail "--empty-now alone told a success: $(cat "$notices")"
+[ "$(notices_sent)" = $((sent + 3)) ] || fail "--empty-now alone told a success: $(cat "$notices")"
 ok "alone, the action's success is told briefly and the terminal's is not"

@@ -11,12 +11,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/e2e_session.sh"
 e2e_begin
 
-notices="$work/notices.log"
-: >"$notices"
-"$e2e_python" "$here/notification_server.py" "$notices" >"$work/notifications.ready" &
-desktop_pids+=($!)
-desktop_wait_for "grep -q ready '$work/notifications.ready'" 10 || fail "the notification server did not start"
-notices_sent() { grep -c '"body"' "$notices" || true; }
+e2e_start_notification_server
 # The program waits this long for a tray host before it tells of none.
 notice_delay=30
 
