@@ -15,6 +15,9 @@ struct CommandLine {
     enum class Action { Run, EmptyNow, Exit, Help, Version, Usage };
     Action action = Action::Run;
     std::string problem;  // with Usage: what was wrong
+    // With EmptyNow: tell a success in a desktop notification too (--notify,
+    // which the desktop entry's action passes).
+    bool notifySuccess = false;
 };
 
 // `arguments` without the program's name.

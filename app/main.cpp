@@ -25,7 +25,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "wisplet: %s\n%s", command.problem.c_str(), wisplet::HelpText);
             return wisplet::ExitUsage;
         case wisplet::CommandLine::Action::EmptyNow:
-            return platform::emptyRecentDocumentsNow(argc, argv);
+            return platform::emptyRecentDocumentsNow(argc, argv,
+                                                     command.notifySuccess
+                                                         ? platform::EmptyNowSuccess::Notified
+                                                         : platform::EmptyNowSuccess::Quiet);
         case wisplet::CommandLine::Action::Exit:
             return platform::exitRunningProgram(argc, argv);
         case wisplet::CommandLine::Action::Run:

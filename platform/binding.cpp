@@ -108,12 +108,13 @@ Form* Binding::formByHandle(std::int32_t window) const {
 namespace {
 
 constexpr const char* SettingsNotSaved = "The settings could not be saved: ";
+constexpr const char* SettingsNotSavedNotice = "Wisplet could not save its settings: ";
 
 }  // namespace
 
 bool Binding::commitSettings() {
     if (auto failure = settings().flush()) {
-        reportFailure(SettingsNotSaved + *failure);
+        reportFailure({SettingsNotSaved + *failure, SettingsNotSavedNotice + *failure});
         return false;
     }
     failureCleared(SettingsNotSaved);

@@ -42,17 +42,45 @@ std::optional<int> handToRunningProgram(InstanceChannel& channel, InstanceReques
     return ExitFailed;
 }
 
-int emptyListsNow(InstanceChannel& channel,
-                  const std::function<std::vector<std::string>()>& emptyAlone,
-                  const std::function<void(const std::string&)>& say) {
-    if (const auto status = handToRunningProgram(channel, InstanceRequest::EmptyNow, say)) {
-        return *status;
+std::string notEmptiedNotice(const std::string& reason) {
+    return "Wisplet could not empty the recent documents: " + reason;
+}
+
+int emptyListsNow(InstanceChannel& channel, const std::function<std::vector<Failure>()>& emptyAlone,
+                  const EmptyNowTelling& tell) {
+    const auto notifyFailure = [&](const std::string& notice) {
+        if (tell.notifyFailure) {
+            tell.notifyFailure(notice);
+        }
+    };
+    std::vector<Failure> failures;
+    if (const std::optional<RequestAnswer> answer = channel.handOver(InstanceRequest::EmptyNow)) {
+        if (!answer->carriedOut && answer->problems.empty()) {
+            failures.push_back({"the running Wisplet did not carry out the request",
+                                notEmptiedNotice("the running Wisplet did not do it")});
+        }
+        for (const std::string& problem : answer->problems) {
+            tell.say(problem);
+            // What the running program carried out it has told of itself, once
+            // per failure; a refusal no one has told of.
+            if (!answer->carriedOut) {
+                notifyFailure(notEmptiedNotice(problem));
+            }
+        }
+        if (!answer->problems.empty()) {
+            return ExitFailed;
+        }
+    } else {
+        failures = emptyAlone();
     }
-    const std::vector<std::string> problems = emptyAlone();
-    for (const std::string& problem : problems) {
-        say(problem);
+    for (const Failure& failure : failures) {
+        tell.say(failure.line);
+        notifyFailure(failure.notice);
     }
-    return problems.empty() ? ExitDone : ExitFailed;
+    if (failures.empty() && tell.notifySuccess) {
+        tell.notifySuccess();
+    }
+    return failures.empty() ? ExitDone : ExitFailed;
 }
 
 int refuseBesideUnreachableProgram(std::optional<std::int64_t> processId,

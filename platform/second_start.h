@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure.h"
+
 namespace platform {
 
 enum class InstanceRequest {
@@ -29,6 +31,8 @@ std::optional<InstanceRequest> requestNamed(std::string_view name);
 
 // What the running program answered.
 struct RequestAnswer {
+    // Carried out, though maybe with problems, which the running program has
+    // then told the person of itself.
     bool carriedOut = false;
     // Why it was refused, or the lists it could not empty.
     std::vector<std::string> problems;
@@ -56,12 +60,25 @@ inline constexpr int ExitFailed = 1;
 std::optional<int> handToRunningProgram(InstanceChannel& channel, InstanceRequest request,
                                         const std::function<void(const std::string&)>& say);
 
+// How --empty-now tells its result. Every problem is a line for `say`; a
+// failure that no one has told the person of yet is also a notice for
+// `notifyFailure`. `notifySuccess`, when given, is told that every list was
+// emptied (the desktop action asks for it; a terminal has the exit status).
+struct EmptyNowTelling {
+    std::function<void(const std::string&)> say;
+    std::function<void(const std::string&)> notifyFailure;
+    std::function<void()> notifySuccess;
+};
+
 // --empty-now: the running program empties the lists, or, when none runs,
 // `emptyAlone` does and returns the lists it could not empty. Returns the exit
-// status; each problem is one line for `say`.
-int emptyListsNow(InstanceChannel& channel,
-                  const std::function<std::vector<std::string>()>& emptyAlone,
-                  const std::function<void(const std::string&)>& say);
+// status.
+int emptyListsNow(InstanceChannel& channel, const std::function<std::vector<Failure>()>& emptyAlone,
+                  const EmptyNowTelling& tell);
+
+// The notice of an emptying the running program refused, or could not be
+// asked for.
+std::string notEmptiedNotice(const std::string& reason);
 
 // A start that finds this session's program running where no channel reaches
 // it (it holds the session's lock, but this start shares no session bus with

@@ -17,6 +17,7 @@ constexpr std::array<ToolkitOption, 2> Toolkit{{{"platform", true}, {"reverse", 
 struct Case {
     std::vector<std::string_view> arguments;
     Action action;
+    bool notifySuccess = false;
 };
 
 TEST(CommandLineTest, TellsWhatToDo) {
@@ -29,6 +30,10 @@ TEST(CommandLineTest, TellsWhatToDo) {
         {{"--empty-now", "--help"}, Action::Help},
         {{"--exit"}, Action::Exit},
         {{"--exit", "--version"}, Action::Version},
+        // The desktop action's way: success is told too.
+        {{"--empty-now", "--notify"}, Action::EmptyNow, true},
+        {{"--notify", "--empty-now"}, Action::EmptyNow, true},
+        {{"--notify"}, Action::Usage},
         // The toolkit's own options, with one dash or two, are let through.
         {{"-platform", "offscreen"}, Action::Run},
         {{"--platform", "xcb", "--empty-now"}, Action::EmptyNow},
@@ -53,11 +58,12 @@ TEST(CommandLineTest, TellsWhatToDo) {
         const CommandLine command = ParseCommandLine(c.arguments, Toolkit);
         EXPECT_EQ(command.action, c.action) << shown;
         EXPECT_EQ(command.problem.empty(), c.action != Action::Usage) << shown;
+        EXPECT_EQ(command.notifySuccess, c.notifySuccess) << shown;
     }
 }
 
 TEST(CommandLineTest, TheHelpNamesEveryOption) {
-    for (const char* option : {"--empty-now", "--exit", "--help", "-h", "--version"}) {
+    for (const char* option : {"--empty-now", "--notify", "--exit", "--help", "-h", "--version"}) {
         EXPECT_NE(std::string(HelpText).find(option), std::string::npos) << option;
     }
 }

@@ -65,9 +65,9 @@ class HeadlessBinding : public Binding {
     }
     void reportError(const std::string& message) override { errors_.push_back(message); }
     // Also kept apart: what the user would be shown by the desktop.
-    void reportFailure(const std::string& message) override {
-        failures_.push_back(message);
-        reportError(message);
+    void reportFailure(const Failure& failure) override {
+        failures_.push_back(failure.notice);
+        reportError(failure.line);
     }
     HeadlessSettingsStore& settings() override { return settings_; }
     HeadlessShell& shell() override { return shell_; }

@@ -330,9 +330,13 @@ std::optional<int> HeadlessDriver::startAgain(InstanceRequest request,
         channel,
         [this] {
             platform_.shell().addToRecentDocs(0, nullptr);
-            return platform_.shell().lastClearProblems();
+            std::vector<Failure> failures;
+            for (const std::string& problem : platform_.shell().lastClearProblems()) {
+                failures.push_back({problem, problem});
+            }
+            return failures;
         },
-        say);
+        {say, nullptr, nullptr});
 }
 
 }  // namespace platform::headless

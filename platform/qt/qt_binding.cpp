@@ -71,10 +71,11 @@ void QtBinding::reportError(const std::string& message) {
     sayOnStandardError(message);
 }
 
-void QtBinding::reportFailure(const std::string& message) {
-    reportError(message);
-    if (notified_.insert(message).second) {
-        notifyDesktop(QStringLiteral("Wisplet"), QString::fromStdString(message));
+void QtBinding::reportFailure(const Failure& failure) {
+    reportError(failure.line);
+    // Known by its line, which names the file and the system's reason.
+    if (notified_.insert(failure.line).second) {
+        notifyDesktop(QString::fromStdString(failure.notice));
     }
 }
 

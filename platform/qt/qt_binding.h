@@ -66,7 +66,7 @@ class QtBinding : public QObject, public Binding {
     void reportError(const std::string& message) override;
     // Standard error each time, and a desktop notification once per distinct
     // failure until its cause is gone.
-    void reportFailure(const std::string& message) override;
+    void reportFailure(const Failure& failure) override;
     void failureCleared(const std::string& prefix) override;
     QtSettingsStore& settings() override { return settings_; }
     QtShell& shell() override { return shell_; }
@@ -84,7 +84,7 @@ class QtBinding : public QObject, public Binding {
 
   private:
     QtSettingsStore settings_;
-    std::set<std::string> notified_;
+    std::set<std::string> notified_;  // the lines of the failures notified
     QtShell shell_;
     std::int32_t nextHandle_ = 1;
 };

@@ -81,7 +81,8 @@ std::optional<RequestAnswer> SessionBusChannel::handOver(InstanceRequest request
         error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
         return std::nullopt;
     }
-    RequestAnswer answer;
+    // Carried out, with lists it could not empty, which it has told of.
+    RequestAnswer answer{error == errorName("NotEmptied"), {}};
     const QStringList lines = reply.errorMessage().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines) {
         answer.problems.push_back(line.toStdString());
@@ -196,11 +197,15 @@ void SessionBusInstance::answer(const QDBusMessage& message, const QDBusConnecti
     }
     // Answered once every list has: KDE's activity manager answers later.
     binding_.shell().recentDocuments().whenSettled(
-        [message, connection](const QStringList& problems) mutable {
+        [message, connection](const QList<Failure>& problems) mutable {
+            QStringList lines;
+            for (const Failure& problem : problems) {
+                lines << QString::fromStdString(problem.line);
+            }
             connection.send(problems.isEmpty()
                                 ? message.createReply()
                                 : message.createErrorReply(errorName("NotEmptied"),
-                                                           problems.join(QLatin1Char('\n'))));
+                                                           lines.join(QLatin1Char('\n'))));
         });
 }
 

@@ -52,16 +52,15 @@ int runProgram(int /*argc*/, char** /*argv*/, const std::function<void()>& start
     return binding.run(startUp);
 }
 
-int emptyRecentDocumentsNow(int /*argc*/, char** /*argv*/) {
+int emptyRecentDocumentsNow(int /*argc*/, char** /*argv*/, EmptyNowSuccess /*success*/) {
     win32::WindowMessageChannel runningProgram;
-    return emptyListsNow(
-        runningProgram,
-        [] {
-            // The shell's own clear, which reports nothing.
-            ::SHAddToRecentDocs(SHARD_PIDL, nullptr);
-            return std::vector<std::string>{};
-        },
-        sayLine);
+    return emptyListsNow(runningProgram,
+                         [] {
+                             // The shell's own clear, which reports nothing.
+                             ::SHAddToRecentDocs(SHARD_PIDL, nullptr);
+                             return std::vector<Failure>{};
+                         },
+                         {sayLine, nullptr, nullptr});
 }
 
 int exitRunningProgram(int /*argc*/, char** /*argv*/) {

@@ -34,6 +34,18 @@ fail() {
 
 ok() { echo "ok: $*"; }
 
+# Starts the recording notification server on the session bus and waits for
+# it. Sets $notices, the log of what it was sent; notices_sent counts them.
+e2e_start_notification_server() {
+    notices="$work/notices.log"
+    : >"$notices"
+    "$e2e_python" "$e2e_here/notification_server.py" "$notices" >"$work/notifications.ready" &
+    desktop_pids+=($!)
+    desktop_wait_for "grep -q ready '$work/notifications.ready'" 10 ||
+        fail "the notification server did not start"
+}
+notices_sent() { grep -c '"body"' "$notices" || true; }
+
 # Starts the program, optionally behind a wrapper command (faketime ...).
 # Its output goes to $work/wisplet.log. Sets $wisplet_pid.
 e2e_start_program() {
