@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/win32/accessible_names.h"
 #include "platform/win32/stacking_order.h"
 #include "platform/win32/text_box_edit.h"
 #include "platform/win32/wide_text.h"
@@ -89,6 +90,10 @@ void Win32FormView::createControlWindows() {
     // Each window goes to the bottom as it is made, so the first made is on
     // top: containers come after their contents and so lie below them.
     for (Control* control : stackingOrder(form_)) {
+        if (HWND label =
+                createNameLabel(window_, *control, pixelRect(*control), platform_.instance())) {
+            SetWindowPos(label, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
         HWND child = createControlWindow(*control);
         if (child != nullptr) {
             SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -146,6 +151,7 @@ HWND Win32FormView::createControlWindow(Control& control) {
     if (!spec.toolTip.empty()) {
         addToolTip(child, spec.toolTip);
     }
+    annotateControl(child, control);
     return child;
 }
 

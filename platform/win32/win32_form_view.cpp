@@ -1,4 +1,5 @@
 #include "platform/win32/win32_form_view.h"
+#include "platform/win32/accessible_names.h"
 
 #include <commctrl.h>
 
@@ -75,6 +76,7 @@ Win32FormView::~Win32FormView() {
     if (window_ != nullptr) {
         // Messages from here on go to the default procedure, not to this view.
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        clearAnnotations(controlWindows_);
         DestroyWindow(window_);  // its children, timers, menu bar and tooltip go with it
     }
     if (dialogFont_ != nullptr) {

@@ -87,6 +87,20 @@ e2e_setting() {
     return 0
 }
 
+# Puts recording stand-ins for the desktop's openers (xdg-open, xdg-email)
+# first on the PATH: each call is a line "opener arguments" in $opened.
+e2e_record_opener() {
+    local opener
+    opened="$work/opened.log"
+    : >"$opened"
+    mkdir -p "$work/bin"
+    for opener in xdg-open xdg-email; do
+        printf '#!/bin/sh\necho "%s $*" >>"%s"\n' "$opener" "$opened" >"$work/bin/$opener"
+        chmod +x "$work/bin/$opener"
+    done
+    export PATH="$work/bin:$PATH"
+}
+
 # --- tray hosts -------------------------------------------------------------
 
 # Xfce's panel with only its Status Tray plugin, which hosts StatusNotifierItems

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shellapi.h>
 
 #include <array>
@@ -187,8 +188,54 @@ int usage() {
         "       minimize TITLE | focus TITLE |\n"
         "       close-any TEXT | end-session TITLE | taskbar-created | drop-icon | windows |\n"
         "       tooltips | copy-data CLASS TAG TEXT | beside-locked-marker NAME PROGRAM |\n"
-        "       balloons | icon-held | volatile-key PATH [NAME VALUE]\n");
+        "       balloons | icon-held | volatile-key PATH [NAME VALUE] | accessible-names TITLE\n");
     return 2;
+}
+
+// What a screen reader reads of a window's controls, top of the stacking
+// order first: "class role: name" a line; a scroll bar's arrows follow it,
+// indented.
+std::string accessibleText(IAccessible& object, LONG part) {
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = part;
+    std::string line = "?";
+    VARIANT role{};
+    if (object.get_accRole(child, &role) == S_OK && role.vt == VT_I4) {
+        std::array<wchar_t, 128> text{};
+        GetRoleTextW(static_cast<DWORD>(role.lVal), text.data(), static_cast<UINT>(text.size()));
+        line = utf8(text.data());
+    }
+    BSTR name = nullptr;
+    line += ": ";
+    if (object.get_accName(child, &name) == S_OK && name != nullptr) {
+        line += utf8(name);
+        SysFreeString(name);
+    }
+    return line;
+}
+
+int accessibleNames(HWND window) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        IAccessible* object = nullptr;
+        if (AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                       reinterpret_cast<void**>(&object)) != S_OK) {
+            std::printf("no accessible object: %s\n", utf8(classOf(child)).c_str());
+            continue;
+        }
+        std::printf("%s %s\n", utf8(classOf(child)).c_str(),
+                    accessibleText(*object, CHILDID_SELF).c_str());
+        if (classOf(child) == L"ScrollBar") {
+            for (LONG arrow : {1L, 5L}) {
+                std::printf("  %s\n", accessibleText(*object, arrow).c_str());
+            }
+        }
+        object->Release();
+    }
+    CoUninitialize();
+    return 0;
 }
 
 }  // namespace
@@ -301,6 +348,9 @@ int main(int argc, char** argv) {
     }
     if (command == "window") {
         return windowState(window);
+    }
+    if (command == "accessible-names") {
+        return accessibleNames(window);
     }
     if (command == "minimize-box") {
         return titleButton(window, HTMINBUTTON);
