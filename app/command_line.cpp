@@ -16,7 +16,7 @@ const char* const HelpText =
     "  --empty-now  empty the lists now and exit: the running Wisplet does it,\n"
     "               or, when none runs, this command alone (no icon, no\n"
     "               settings); exit status 0 when every list was emptied\n"
-    "  -h, --help   show this help and exit\n"
+    "  -h, --help   show this help and exit (/? as well)\n"
     "  --version    show the version and exit\n";
 
 namespace {
@@ -36,7 +36,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     bool emptyNow = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
+        // "/?" is how Windows programs are asked for help.
+        if (argument == "--help" || argument == "-h" || argument == "/?") {
             help = true;
             continue;
         }

@@ -25,6 +25,8 @@ TEST(CommandLineTest, TellsWhatToDo) {
         {{"--empty-now"}, Action::EmptyNow},
         {{"--help"}, Action::Help},
         {{"-h"}, Action::Help},
+        // Windows' way to ask, taken everywhere: no argument is a path.
+        {{"/?"}, Action::Help},
         {{"--version"}, Action::Version},
         {{"--empty-now", "--help"}, Action::Help},
         // The toolkit's own options, with one dash or two, are let through.
@@ -40,6 +42,7 @@ TEST(CommandLineTest, TellsWhatToDo) {
         {{"-reverse=1"}, Action::Usage},
         {{"--empty"}, Action::Usage},
         {{"-"}, Action::Usage},
+        {{"/h"}, Action::Usage},
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -53,7 +56,7 @@ TEST(CommandLineTest, TellsWhatToDo) {
 }
 
 TEST(CommandLineTest, TheHelpNamesEveryOption) {
-    for (const char* option : {"--empty-now", "--help", "-h", "--version"}) {
+    for (const char* option : {"--empty-now", "--help", "-h", "/?", "--version"}) {
         EXPECT_NE(std::string(HelpText).find(option), std::string::npos) << option;
     }
 }

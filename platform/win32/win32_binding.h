@@ -18,6 +18,8 @@
 //   wide call when the ANSI code page cannot spell a path); SHAddToRecentDocs.
 // - Settings in the registry under HKEY_CURRENT_USER.
 // - One program per session (a named mutex and a message window).
+// - The command line's answers at a Command Prompt: in the console that
+//   started the program, or where its output is redirected.
 //
 // Leaves out: a failure is written to the debugger output only, with no
 // notice a person sees (the base binding's reportFailure), and its clearing
