@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/win32/default_button.h"
 #include "platform/win32/stacking_order.h"
 #include "platform/win32/text_box_edit.h"
 #include "platform/win32/wide_text.h"
@@ -142,6 +143,8 @@ HWND Win32FormView::createControlWindow(Control& control) {
         }
     } else if (const auto* label = dynamic_cast<const Label*>(&control)) {
         sizeToCaption(*label);
+    } else if (control.kind() == ControlKind::CommandButton) {
+        followFocusWithDefaultBorder(child, spec.isDefault);
     }
     if (!spec.toolTip.empty()) {
         addToolTip(child, spec.toolTip);

@@ -1,14 +1,23 @@
 // What a Windows user expects of a program beyond its own behaviour, on the
-// real binding under Wine: the version resource's names.
-#include "platform/win32/windows_api.h"
+// real binding under Wine: the version resource's names and the default
+// button's border.
+#include "app/frm_wisplet.h"
+#include "platform/win32/win32_binding.h"
+#include "platform/win32/win32_form_view.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+using platform::win32::Win32Binding;
+using wisplet::frmWisplet;
+
+constexpr const wchar_t* TestKey = L"Software\\WispletConventionsTest";
 
 // The version resource of this test program, which is built from the same
 // resource script as wisplet.exe.
@@ -32,6 +41,87 @@ std::wstring versionText(const wchar_t* name) {
 TEST(VersionResource, NamesTheProgramAsTaskManagerShowsIt) {
     EXPECT_EQ(versionText(L"FileDescription"), L"Wisplet");
     EXPECT_EQ(versionText(L"ProductName"), L"Wisplet");
+}
+
+// The program started on the real binding with its options window open.
+class OptionsWindowOnWindows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegDeleteTreeW(HKEY_CURRENT_USER, TestKey);
+        binding_.emplace(GetModuleHandleW(nullptr), TestKey);
+        wisplet::StartWisplet();
+        frmWisplet->mnuOptions_Click();
+    }
+
+    void TearDown() override {
+        if (!frmWisplet.isNothing() && frmWisplet->loaded()) {
+            platform::Unload(*frmWisplet);
+        }
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        binding_.reset();
+        frmWisplet.setNothing();
+        RegDeleteTreeW(HKEY_CURRENT_USER, TestKey);
+    }
+
+    static HWND mainWindow() { return platform::win32::windowFromHandle(frmWisplet->hWnd()); }
+
+    static HWND control(const wchar_t* className, const wchar_t* text) {
+        return FindWindowExW(mainWindow(), nullptr, className, text);
+    }
+
+    // The Tab key, as the program's message loop hands it to the form.
+    void pressTab() {
+        MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+        ASSERT_TRUE(binding_->viewOf(mainWindow())->handleDialogKey(tab));
+    }
+
+    std::optional<Win32Binding> binding_;
+};
+
+TEST_F(OptionsWindowOnWindows, TheDefaultBorderFollowsTheFocusedPushButton) {
+    HWND okay = control(L"Button", L"&Okay");
+    HWND cancel = control(L"Button", L"&Cancel");
+    HWND minutes = control(L"Edit", nullptr);
+    auto bordered = [&] {
+        std::wstring found;
+        for (HWND button : {okay, cancel}) {
+            if ((GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+                found += found.empty() ? L"" : L" and ";
+                found += button == okay ? L"Okay" : L"Cancel";
+            }
+        }
+        return found;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        HWND focused;
+        const wchar_t* border;
+    };
+    const std::vector<Step> steps = {
+        {"shown: the checked option", [] {},
+         control(L"Button", L"Only on Double Click of System Tray icon "), L"Okay"},
+        {"Tab to the minutes box", [&] { pressTab(); }, minutes, L"Okay"},
+        {"Tab to Okay", [&] { pressTab(); }, okay, L"Okay"},
+        {"Tab to Cancel", [&] { pressTab(); }, cancel, L"Cancel"},
+        {"Tab round to the options", [&] { pressTab(); },
+         control(L"Button", L"Only on Double Click of System Tray icon "), L"Okay"},
+        {"a click's focus on Cancel", [&] { SetFocus(cancel); }, cancel, L"Cancel"},
+        {"a click's focus on Okay", [&] { SetFocus(okay); }, okay, L"Okay"},
+        {"Cancel, then the minutes box",
+         [&] {
+             SetFocus(cancel);
+             SetFocus(minutes);
+         },
+         minutes, L"Okay"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(GetFocus(), step.focused) << step.what;
+        EXPECT_EQ(bordered(), step.border) << step.what;
+    }
 }
 
 }  // namespace
