@@ -16,6 +16,7 @@
 // - Settings in memory, whose writes can be made to fail.
 // - A popup menu as the one the program opened, until picked or dismissed.
 // - Beeps, the end, errors and failures, counted or kept for tests to read.
+// - A text box's hint: noted in the journal as "hint BOX TITLE: TEXT".
 //
 // Leaves out: drawing and fonts, so no caption fitting; no window manager, so
 // nothing the program asks of the desktop is refused unless a test says so.
@@ -75,6 +76,7 @@ class HeadlessBinding : public Binding {
     [[nodiscard]] int menuBarHeight() const { return menuBarHeight_; }
 
     HeadlessClock& clock() { return clock_; }
+    void noteHint(const std::string& entry) { journal_.note(entry); }
     [[nodiscard]] const HeadlessJournal& journal() const { return journal_; }
 
     [[nodiscard]] int beeps() const { return beeps_; }

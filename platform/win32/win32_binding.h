@@ -11,6 +11,8 @@
 //   and arrows between options as the system's own dialogs have them.
 // - Menus with access keys, greyed items and separators, submenus, and the
 //   popup's default item bold (SetMenuDefaultItem).
+// - A text box's hint as the edit's balloon tip (EM_SHOWBALLOONTIP); Wine's
+//   edit does not draw one.
 // - The shell's functions as they are: Shell_NotifyIconA with the 88-byte
 //   record (every message passed on), an icon the shell refuses offered
 //   again for a minute, every icon added again when Explorer restarts;

@@ -212,6 +212,11 @@ void Win32FormView::controlChanged(Control& control, Aspect aspect) {
                 showSelection(*box);
             }
             break;
+        case Aspect::Hint:
+            if (const auto* box = dynamic_cast<const TextBox*>(&control)) {
+                showHint(*box);
+            }
+            break;
         case Aspect::Value:
             if (const auto* bar = dynamic_cast<const VScrollBar*>(&control)) {
                 showScrollValue(*bar);
@@ -252,6 +257,19 @@ void Win32FormView::showSelection(TextBox& box) {
     int start = utf16Offset(text, box.selStart());
     int end = utf16Offset(text, box.selStart() + box.selLength());
     SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+}
+
+// A balloon tip pointing at the edit; it goes away by itself or at the next
+// key typed there.
+void Win32FormView::showHint(const TextBox& box) {
+    const std::wstring title = toWide(box.hintTitle());
+    const std::wstring text = toWide(box.hintText());
+    EDITBALLOONTIP tip{};
+    tip.cbStruct = sizeof(tip);
+    tip.pszTitle = title.c_str();
+    tip.pszText = text.c_str();
+    tip.ttiIcon = TTI_INFO;
+    SendMessageW(windowOf(box), EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
 }
 
 void Win32FormView::showScrollValue(const VScrollBar& bar) {

@@ -83,6 +83,7 @@ class Win32FormView : public FormView {
     void syncWindow();
     void showText(TextBox& box);
     void showSelection(TextBox& box);
+    void showHint(const TextBox& box);
     void showScrollValue(const VScrollBar& bar);
     void showTimer(const Timer& timer);
     void showMenuEnabled(const MenuItem& item);

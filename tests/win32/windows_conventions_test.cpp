@@ -1,13 +1,15 @@
 // What a Windows user expects of a program beyond its own behaviour, on the
-// real binding under Wine: the version resource's names and the default
-// button's border.
+// real binding under Wine: the version resource's names, the default
+// button's border and the minutes box's balloon tip.
 #include "app/frm_wisplet.h"
 #include "platform/win32/win32_binding.h"
 #include "platform/win32/win32_form_view.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +124,37 @@ TEST_F(OptionsWindowOnWindows, TheDefaultBorderFollowsTheFocusedPushButton) {
         EXPECT_EQ(GetFocus(), step.focused) << step.what;
         EXPECT_EQ(bordered(), step.border) << step.what;
     }
+}
+
+// What the edit was asked to show as balloon tips: "title|text|icon". Wine's
+// edit does not draw them, so the test reads the request itself.
+LRESULT CALLBACK recordBalloonTip(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR /*id*/, DWORD_PTR asked) {
+    if (message == EM_SHOWBALLOONTIP) {
+        const auto* tip = platform::win32::fromParameter<const EDITBALLOONTIP*>(lParam);
+        platform::win32::fromParameter<std::vector<std::wstring>*>(
+            static_cast<std::intptr_t>(asked))
+            ->push_back(std::wstring(tip->pszTitle) + L"|" + tip->pszText + L"|" +
+                        std::to_wstring(tip->ttiIcon));
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+TEST_F(OptionsWindowOnWindows, OkRefusingTheMinutesAsksForABalloonTipAtTheBox) {
+    HWND minutes = control(L"Edit", nullptr);
+    std::vector<std::wstring> asked;
+    SetWindowSubclass(minutes, recordBalloonTip, 1000, reinterpret_cast<DWORD_PTR>(&asked));
+    SendMessageW(control(L"Button", L"Every:              minute(s)"), BM_CLICK, 0, 0);
+    SendMessageW(control(L"Button", L"&Okay"), BM_CLICK, 0, 0);  // "1": accepted
+    EXPECT_EQ(asked, std::vector<std::wstring>{});
+
+    frmWisplet->mnuOptions_Click();
+    SetWindowTextW(minutes, L"");
+    SendMessageW(control(L"Button", L"&Okay"), BM_CLICK, 0, 0);
+    EXPECT_EQ(GetFocus(), minutes);
+    EXPECT_EQ(asked, std::vector<std::wstring>{
+                         L"Minutes|Type a whole number of minutes from 1 to 99.|1"});  // TTI_INFO
+    RemoveWindowSubclass(minutes, recordBalloonTip, 1000);
 }
 
 }  // namespace
