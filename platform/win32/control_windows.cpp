@@ -138,8 +138,9 @@ HWND Win32FormView::createControlWindow(Control& control) {
     } else if (const auto* option = dynamic_cast<const OptionButton*>(&control)) {
         SendMessageW(child, BM_SETCHECK, option->value() ? BST_CHECKED : BST_UNCHECKED, 0);
     } else if (const auto* picture = dynamic_cast<const PictureBox*>(&control)) {
-        if (HICON icon = platform_.icon(picture->picture()); icon != nullptr) {
-            SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+        if (platform_.icon(picture->picture()) != nullptr) {
+            SendMessageW(child, STM_SETICON,
+                         reinterpret_cast<WPARAM>(programIconAt(MulDiv(32, dpi_, 96))), 0);
         }
     } else if (const auto* label = dynamic_cast<const Label*>(&control)) {
         sizeToCaption(*label);

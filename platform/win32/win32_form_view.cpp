@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/win32/monitor_dpi.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_binding.h"
 #include "platform/win32/win32_shell.h"
@@ -39,9 +40,7 @@ Win32FormView::Win32FormView(Win32Binding& platform, Form& form)
       twips_(platform.screen().twipsPerPixelX),
       controlWindows_(form.controls().size(), nullptr) {
     const FormLayout& layout = form.layout();
-    HDC screenContext = GetDC(nullptr);
-    dpi_ = GetDeviceCaps(screenContext, LOGPIXELSY);
-    ReleaseDC(nullptr, screenContext);
+    dpi_ = primaryMonitorDpi();
     dialogFont_ = createDialogFont(dpi_);
 
     menuBar_ = createMenuBar();
@@ -57,12 +56,7 @@ Win32FormView::Win32FormView(Win32Binding& platform, Form& form)
     // A program run as administrator must still hear a restarted Explorer,
     // which runs with less rights.
     ChangeWindowMessageFilterEx(window_, platform_.taskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
-    HICON bigIcon = platform_.icon(layout.icon);
-    if (bigIcon != nullptr) {
-        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
-        SendMessageW(window_, WM_SETICON, ICON_SMALL,
-                     reinterpret_cast<LPARAM>(platform_.smallProgramIcon()));
-    }
+    showWindowIcons();
     createControlWindows();
     for (const auto& control : form.controls()) {
         if (auto* timer = dynamic_cast<Timer*>(control.get())) {
@@ -82,6 +76,9 @@ Win32FormView::~Win32FormView() {
     }
     for (HFONT font : ownedFonts_) {
         DeleteObject(font);
+    }
+    for (HICON icon : ownedIcons_) {
+        DestroyIcon(icon);
     }
 }
 
@@ -153,6 +150,7 @@ void Win32FormView::showVisible() {
         postWindowSync();
         return;
     }
+    layOutAtMonitorDpi();
     ShowWindow(window_, SW_SHOWNORMAL);
     focusActiveControl();
 }

@@ -1,6 +1,7 @@
 // What a Windows user expects of a program beyond its own behaviour, on the
 // real binding under Wine: the version resource's names, the default
-// button's border and the minutes box's balloon tip.
+// button's border, the minutes box's balloon tip, and the layout and icons at
+// the DPI of the window's monitor.
 #include "app/frm_wisplet.h"
 #include "platform/win32/win32_binding.h"
 #include "platform/win32/win32_form_view.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -155,6 +157,65 @@ TEST_F(OptionsWindowOnWindows, OkRefusingTheMinutesAsksForABalloonTipAtTheBox) {
     EXPECT_EQ(asked, std::vector<std::wstring>{
                          L"Minutes|Type a whole number of minutes from 1 to 99.|1"});  // TTI_INFO
     RemoveWindowSubclass(minutes, recordBalloonTip, 1000);
+}
+
+// Run at each DPI of the table too (run_at_dpis.sh): the first show lays the
+// window out, and draws its icons, at the DPI of the monitor it is on. Wine
+// has one monitor, whose DPI is the system's.
+class ScalingAtTheWindowsMonitor : public OptionsWindowOnWindows {
+  protected:
+    static int monitorDpi(HWND window) {
+        using DpiForMonitor = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+        FARPROC found = GetProcAddress(LoadLibraryW(L"shcore.dll"), "GetDpiForMonitor");
+        auto query = reinterpret_cast<DpiForMonitor>(reinterpret_cast<void (*)()>(found));
+        UINT x = 0;
+        UINT y = 0;
+        if (query == nullptr ||
+            FAILED(query(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), 0, &x, &y))) {
+            return 0;
+        }
+        return static_cast<int>(y);
+    }
+
+    static int widthOf(HICON icon) {
+        ICONINFO info{};
+        if (icon == nullptr || GetIconInfo(icon, &info) == FALSE) {
+            return 0;
+        }
+        BITMAP colour{};
+        GetObjectW(info.hbmColor, sizeof(colour), &colour);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        return colour.bmWidth;
+    }
+
+    static HICON windowIcon(HWND window, WPARAM which) {
+        return platform::win32::fromParameter<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+    }
+};
+
+TEST_F(ScalingAtTheWindowsMonitor, TheFirstShowIsLaidOutAndDrawnAtTheMonitorsDpi) {
+    const int dpi = monitorDpi(mainWindow());
+    ASSERT_GT(dpi, 0);
+    const double twipsPerPixel = 1440.0 / dpi;
+    RECT client{};
+    GetClientRect(mainWindow(), &client);
+    EXPECT_NEAR(client.bottom, 2130 / twipsPerPixel, 1.0) << dpi << " DPI";
+    RECT edit{};
+    GetWindowRect(control(L"Edit", nullptr), &edit);
+    MapWindowPoints(nullptr, mainWindow(), reinterpret_cast<POINT*>(&edit), 2);
+    EXPECT_EQ(edit.top, std::lround((-75 + 1215) / twipsPerPixel));
+    EXPECT_EQ(edit.bottom, std::lround((-75 + 1215 + 255) / twipsPerPixel));
+    EXPECT_EQ(widthOf(windowIcon(mainWindow(), ICON_SMALL)), MulDiv(16, dpi, 96));
+    EXPECT_EQ(widthOf(windowIcon(mainWindow(), ICON_BIG)), MulDiv(32, dpi, 96));
+
+    frmWisplet->mnuAbout_Click();
+    HWND about = FindWindowW(L"WispletForm", L"About Wisplet");
+    HWND picture = FindWindowExW(about, nullptr, L"Static", L"");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(
+        widthOf(platform::win32::fromParameter<HICON>(SendMessageW(picture, STM_GETICON, 0, 0))),
+        MulDiv(32, dpi, 96));
 }
 
 }  // namespace
