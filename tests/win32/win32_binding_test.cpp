@@ -1,6 +1,7 @@
 // The Win32 binding, run under Wine with the program's real behaviour: the
 // record the shell receives, the registry store, the windows made from the
 // layout and the messages a user's keys and clicks produce.
+#include "platform/win32/win32_binding.h"
 #include "app/frm_wisplet.h"
 #include "forms/build_info.h"
 #include "platform/notify_icon_fields.h"
@@ -9,7 +10,7 @@
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/stacking_order.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_binding.h"
+#include "tests/win32/program_on_binding.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -125,14 +126,7 @@ class ProgramTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        if (!frmWisplet.isNothing() && frmWisplet->loaded()) {
-            platform::Unload(*frmWisplet);
-        }
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
-        binding_.reset();
-        frmWisplet.setNothing();
+        wisplet::win32_testing::endProgram(binding_);
         UnhookWindowsHookEx(callHook_);
         UnhookWindowsHookEx(cbtHook_);
         recordedEvents = nullptr;

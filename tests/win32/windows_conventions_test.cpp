@@ -5,6 +5,7 @@
 #include "app/frm_wisplet.h"
 #include "platform/win32/win32_binding.h"
 #include "platform/win32/win32_form_view.h"
+#include "tests/win32/program_on_binding.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -58,14 +59,7 @@ class OptionsWindowOnWindows : public ::testing::Test {
     }
 
     void TearDown() override {
-        if (!frmWisplet.isNothing() && frmWisplet->loaded()) {
-            platform::Unload(*frmWisplet);
-        }
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
-        binding_.reset();
-        frmWisplet.setNothing();
+        wisplet::win32_testing::endProgram(binding_);
         RegDeleteTreeW(HKEY_CURRENT_USER, TestKey);
     }
 
