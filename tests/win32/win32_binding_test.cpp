@@ -10,6 +10,7 @@
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/stacking_order.h"
 #include "platform/win32/wide_text.h"
+#include "tests/win32/icon_width.h"
 #include "tests/win32/program_on_binding.h"
 
 #include <commctrl.h>
@@ -438,15 +439,7 @@ class Scaling : public ProgramTest {
     }
 
     static int iconWidth(std::int32_t handle) {
-        ICONINFO info{};
-        if (!GetIconInfo(platform::win32::fromParameter<HICON>(handle), &info)) {
-            return 0;
-        }
-        BITMAP colour{};
-        GetObjectW(info.hbmColor, sizeof(colour), &colour);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        return colour.bmWidth;
+        return wisplet::win32_testing::iconWidth(platform::win32::fromParameter<HICON>(handle));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "app/frm_wisplet.h"
 #include "platform/win32/win32_binding.h"
 #include "platform/win32/win32_form_view.h"
+#include "tests/win32/icon_width.h"
 #include "tests/win32/program_on_binding.h"
 
 #include <commctrl.h>
@@ -171,18 +172,6 @@ class ScalingAtTheWindowsMonitor : public OptionsWindowOnWindows {
         return static_cast<int>(y);
     }
 
-    static int widthOf(HICON icon) {
-        ICONINFO info{};
-        if (icon == nullptr || GetIconInfo(icon, &info) == FALSE) {
-            return 0;
-        }
-        BITMAP colour{};
-        GetObjectW(info.hbmColor, sizeof(colour), &colour);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        return colour.bmWidth;
-    }
-
     static HICON windowIcon(HWND window, WPARAM which) {
         return platform::win32::fromParameter<HICON>(SendMessageW(window, WM_GETICON, which, 0));
     }
@@ -200,16 +189,18 @@ TEST_F(ScalingAtTheWindowsMonitor, TheFirstShowIsLaidOutAndDrawnAtTheMonitorsDpi
     MapWindowPoints(nullptr, mainWindow(), reinterpret_cast<POINT*>(&edit), 2);
     EXPECT_EQ(edit.top, std::lround((-75 + 1215) / twipsPerPixel));
     EXPECT_EQ(edit.bottom, std::lround((-75 + 1215 + 255) / twipsPerPixel));
-    EXPECT_EQ(widthOf(windowIcon(mainWindow(), ICON_SMALL)), MulDiv(16, dpi, 96));
-    EXPECT_EQ(widthOf(windowIcon(mainWindow(), ICON_BIG)), MulDiv(32, dpi, 96));
+    EXPECT_EQ(wisplet::win32_testing::iconWidth(windowIcon(mainWindow(), ICON_SMALL)),
+              MulDiv(16, dpi, 96));
+    EXPECT_EQ(wisplet::win32_testing::iconWidth(windowIcon(mainWindow(), ICON_BIG)),
+              MulDiv(32, dpi, 96));
 
     frmWisplet->mnuAbout_Click();
     HWND about = FindWindowW(L"WispletForm", L"About Wisplet");
     HWND picture = FindWindowExW(about, nullptr, L"Static", L"");
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(
-        widthOf(platform::win32::fromParameter<HICON>(SendMessageW(picture, STM_GETICON, 0, 0))),
-        MulDiv(32, dpi, 96));
+    EXPECT_EQ(wisplet::win32_testing::iconWidth(
+                  platform::win32::fromParameter<HICON>(SendMessageW(picture, STM_GETICON, 0, 0))),
+              MulDiv(32, dpi, 96));
 }
 
 }  // namespace
