@@ -23,7 +23,7 @@ const char* const HelpText =
     "  --exit       have the running Wisplet end as its Exit does (settings\n"
     "               saved, icon removed) and wait until it has; when none\n"
     "               runs, do nothing; exit status 0 in both cases\n"
-    "  -h, --help   show this help and exit\n"
+    "  -h, --help   show this help and exit (/? as well)\n"
     "  --version    show the version and exit\n";
 
 namespace {
@@ -45,7 +45,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     bool notify = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
+        // "/?" is how Windows programs are asked for help.
+        if (argument == "--help" || argument == "-h" || argument == "/?") {
             help = true;
             continue;
         }

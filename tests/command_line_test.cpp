@@ -26,6 +26,8 @@ TEST(CommandLineTest, TellsWhatToDo) {
         {{"--empty-now"}, Action::EmptyNow},
         {{"--help"}, Action::Help},
         {{"-h"}, Action::Help},
+        // Windows' way to ask, taken everywhere: no argument is a path.
+        {{"/?"}, Action::Help},
         {{"--version"}, Action::Version},
         {{"--empty-now", "--help"}, Action::Help},
         {{"--exit"}, Action::Exit},
@@ -49,6 +51,7 @@ TEST(CommandLineTest, TellsWhatToDo) {
         {{"-"}, Action::Usage},
         {{"--empty-now", "--exit"}, Action::Usage},
         {{"-exit"}, Action::Usage},
+        {{"/h"}, Action::Usage},
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -63,7 +66,7 @@ TEST(CommandLineTest, TellsWhatToDo) {
 }
 
 TEST(CommandLineTest, TheHelpNamesEveryOption) {
-    for (const char* option : {"--empty-now", "--notify", "--exit", "--help", "-h", "--version"}) {
+    for (const char* option : {"--empty-now", "--notify", "--exit", "--help", "-h", "/?", "--version"}) {
         EXPECT_NE(std::string(HelpText).find(option), std::string::npos) << option;
     }
 }

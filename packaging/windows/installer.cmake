@@ -1,5 +1,5 @@
 # The per-user installer, wisplet-<version>-setup.exe, made with NSIS from
-# wisplet.exe and the read-me. Included by the Windows program's build, so
+# wisplet.exe and the read-me (with Windows' line ends). Included by the Windows program's build, so
 # the same build makes both.
 find_program(WISPLET_MAKENSIS makensis REQUIRED)
 
@@ -13,10 +13,10 @@ add_custom_command(
           "-DVERSION=${PROJECT_VERSION}" "-DPUBLISHER=${WISPLET_PUBLISHER}"
           "-DRIGHTS=${WISPLET_RIGHTS_NOTICE}"
           "-DAPPID=${WISPLET_APP_ID}" "-DPROGRAM=$<TARGET_FILE:wisplet>"
-          "-DREADME=${PROJECT_SOURCE_DIR}/resources/Readme.txt"
+          "-DREADME=${PROJECT_BINARY_DIR}/Readme.txt"
           "-DICON=${PROJECT_SOURCE_DIR}/resources/wisplet.ico"
           "-DOUTFILE=${WISPLET_SETUP_EXE}" "${nsis_script}"
-  DEPENDS wisplet "${nsis_script}" "${PROJECT_SOURCE_DIR}/resources/Readme.txt"
+  DEPENDS wisplet "${nsis_script}" "${PROJECT_BINARY_DIR}/Readme.txt"
           "${PROJECT_SOURCE_DIR}/resources/wisplet.ico"
   COMMENT "Making the installer wisplet-${PROJECT_VERSION}-setup.exe"
   VERBATIM)

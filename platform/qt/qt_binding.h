@@ -8,6 +8,7 @@
 //   caption_fitting.h); the menu bar drawn in the window, never a global one.
 // - Menus with access keys, greyed items and separators; the popup the
 //   program opens has its default item bold.
+// - A text box's hint as a tooltip just below the box.
 // - Both kinds of tray: StatusNotifierItem hosts on the session bus and XEmbed
 //   trays on X11, the icon made once a host appears and shown again to a host
 //   that restarts. NIM_ADD and NIM_DELETE only; the icon's picture is the

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/win32/accessible_names.h"
+#include "platform/win32/default_button.h"
 #include "platform/win32/stacking_order.h"
 #include "platform/win32/text_box_edit.h"
 #include "platform/win32/wide_text.h"
@@ -142,11 +143,14 @@ HWND Win32FormView::createControlWindow(Control& control) {
     } else if (const auto* option = dynamic_cast<const OptionButton*>(&control)) {
         SendMessageW(child, BM_SETCHECK, option->value() ? BST_CHECKED : BST_UNCHECKED, 0);
     } else if (const auto* picture = dynamic_cast<const PictureBox*>(&control)) {
-        if (HICON icon = platform_.icon(picture->picture()); icon != nullptr) {
-            SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+        if (platform_.icon(picture->picture()) != nullptr) {
+            SendMessageW(child, STM_SETICON,
+                         reinterpret_cast<WPARAM>(programIconAt(MulDiv(32, dpi_, 96))), 0);
         }
     } else if (const auto* label = dynamic_cast<const Label*>(&control)) {
         sizeToCaption(*label);
+    } else if (control.kind() == ControlKind::CommandButton) {
+        followFocusWithDefaultBorder(child, spec.isDefault);
     }
     if (!spec.toolTip.empty()) {
         addToolTip(child, spec.toolTip);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/win32/first_start_greeting.h"
+#include "platform/win32/monitor_dpi.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/wide_text.h"
@@ -72,12 +73,11 @@ std::unique_ptr<FormView> Win32Binding::createFormView(Form& form) {
 }
 
 ScreenMetrics Win32Binding::screen() const {
-    HDC screenContext = GetDC(nullptr);
-    int dpiX = GetDeviceCaps(screenContext, LOGPIXELSX);
-    int dpiY = GetDeviceCaps(screenContext, LOGPIXELSY);
-    ReleaseDC(nullptr, screenContext);
+    // The primary monitor's DPI as it is now, which the forms are laid out
+    // at when they are centred there.
+    const double twipsPerPixel = 1440.0 / primaryMonitorDpi();
     return ScreenMetrics{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                         1440.0 / (dpiX > 0 ? dpiX : 96), 1440.0 / (dpiY > 0 ? dpiY : 96)};
+                         twipsPerPixel, twipsPerPixel};
 }
 
 std::string Win32Binding::appPath() const {

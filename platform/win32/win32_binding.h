@@ -11,6 +11,8 @@
 //   and arrows between options as the system's own dialogs have them.
 // - Menus with access keys, greyed items and separators, submenus, and the
 //   popup's default item bold (SetMenuDefaultItem).
+// - A text box's hint as the edit's balloon tip (EM_SHOWBALLOONTIP); Wine's
+//   edit does not draw one.
 // - The shell's functions as they are: Shell_NotifyIconA with the 88-byte
 //   record (every message passed on), an icon the shell refuses offered
 //   again for a minute, every icon added again when Explorer restarts;
@@ -18,6 +20,8 @@
 //   wide call when the ANSI code page cannot spell a path); SHAddToRecentDocs.
 // - Settings in the registry under HKEY_CURRENT_USER.
 // - One program per session (a named mutex and a message window).
+// - The command line's answers at a Command Prompt: in the console that
+//   started the program, or where its output is redirected.
 //
 // - A failure a person must learn of: the debugger output, and once per
 //   distinct failure until it clears, a balloon from the program's icon;

@@ -11,6 +11,8 @@
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/stacking_order.h"
 #include "platform/win32/wide_text.h"
+#include "tests/win32/icon_width.h"
+#include "tests/win32/program_on_binding.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -140,14 +142,7 @@ class ProgramTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        if (!frmWisplet.isNothing() && frmWisplet->loaded()) {
-            platform::Unload(*frmWisplet);
-        }
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
-        binding_.reset();
-        frmWisplet.setNothing();
+        wisplet::win32_testing::endProgram(binding_);
         UnhookWindowsHookEx(callHook_);
         UnhookWindowsHookEx(cbtHook_);
         recordedEvents = nullptr;
@@ -522,15 +517,7 @@ class Scaling : public ProgramTest {
     }
 
     static int iconWidth(std::int32_t handle) {
-        ICONINFO info{};
-        if (!GetIconInfo(platform::win32::fromParameter<HICON>(handle), &info)) {
-            return 0;
-        }
-        BITMAP colour{};
-        GetObjectW(info.hbmColor, sizeof(colour), &colour);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        return colour.bmWidth;
+        return wisplet::win32_testing::iconWidth(platform::win32::fromParameter<HICON>(handle));
     }
 };
 

@@ -180,6 +180,54 @@ int toolTips() {
     return 0;
 }
 
+// Runs a program as a Command Prompt in a console window runs it, and prints
+// what it wrote there, then its exit status. With "none", the program is
+// started as from Explorer instead: no console anywhere.
+int runFromConsole(bool console, int argc, char** argv) {
+    HANDLE report = GetStdHandle(STD_OUTPUT_HANDLE);
+    FreeConsole();
+    if (console && AllocConsole() == FALSE) {
+        return 1;
+    }
+    std::wstring commandLine = L"\"" + wide(argv[2]) + L"\"";
+    for (int index = 3; index < argc; ++index) {
+        commandLine += L" " + wide(argv[index]);
+    }
+    // No standard handles handed over: a windowed program has none of its own.
+    STARTUPINFOW start{};
+    start.cb = sizeof(start);
+    start.dwFlags = STARTF_USESTDHANDLES;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                       &start, &process) == FALSE) {
+        return 1;
+    }
+    WaitForSingleObject(process.hProcess, 60000);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    std::string text;
+    HANDLE screen =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (console && GetConsoleScreenBufferInfo(screen, &info) != FALSE) {
+        for (SHORT row = 0; row <= info.dwCursorPosition.Y; ++row) {
+            std::wstring line(static_cast<std::size_t>(info.dwSize.X), L' ');
+            DWORD read = 0;
+            ReadConsoleOutputCharacterW(screen, line.data(), static_cast<DWORD>(line.size()),
+                                        COORD{0, row}, &read);
+            line.erase(line.find_last_not_of(L' ') + 1);
+            text += utf8(line) + "\n";
+        }
+    }
+    text += "exit " + std::to_string(status) + "\n";
+    DWORD written = 0;
+    WriteFile(report, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    return 0;
+}
+
 int usage() {
     std::fprintf(
         stderr,
@@ -188,7 +236,8 @@ int usage() {
         "       minimize TITLE | focus TITLE |\n"
         "       close-any TEXT | end-session TITLE | taskbar-created | drop-icon | windows |\n"
         "       tooltips | copy-data CLASS TAG TEXT | beside-locked-marker NAME PROGRAM |\n"
-        "       balloons | icon-held | volatile-key PATH [NAME VALUE] | accessible-names TITLE\n");
+        "       balloons | icon-held | volatile-key PATH [NAME VALUE] | accessible-names TITLE |\n"
+        "       console PROGRAM ARGS... | no-console PROGRAM ARGS...\n");
     return 2;
 }
 
@@ -274,6 +323,9 @@ int main(int argc, char** argv) {
     }
     if (argc < 3) {
         return usage();
+    }
+    if (command == "console" || command == "no-console") {
+        return runFromConsole(command == "console", argc, argv);
     }
     if (command == "close-any") {
         // Any program's windows whose title holds the text.
