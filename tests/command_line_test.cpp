@@ -66,7 +66,8 @@ TEST(CommandLineTest, TellsWhatToDo) {
 }
 
 TEST(CommandLineTest, TheHelpNamesEveryOption) {
-    for (const char* option : {"--empty-now", "--notify", "--exit", "--help", "-h", "/?", "--version"}) {
+    for (const char* option :
+         {"--empty-now", "--notify", "--exit", "--help", "-h", "/?", "--version"}) {
         EXPECT_NE(std::string(HelpText).find(option), std::string::npos) << option;
     }
 }

@@ -45,7 +45,8 @@ bool Win32FormView::moveInOptionGroup(bool backwards) {
     if (focused == nullptr || !form_.userArrowKey(*focused, backwards ? -1 : 1)) {
         return false;
     }
-    if (Control* chosen = form_.activeControl(); chosen != nullptr && windowOf(*chosen) != nullptr) {
+    if (Control* chosen = form_.activeControl();
+        chosen != nullptr && windowOf(*chosen) != nullptr) {
         SetFocus(windowOf(*chosen));
     }
     return true;
