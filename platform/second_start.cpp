@@ -94,10 +94,12 @@ int refuseBesideUnreachableProgram(std::optional<std::int64_t> processId,
 }
 
 int askRunningProgramToExit(InstanceChannel& channel,
-                            const std::function<void(const std::string&)>& say) {
+                            const std::function<void(const std::string&)>& say,
+                            const std::function<std::optional<int>()>& unreached) {
     const auto status = handToRunningProgram(channel, InstanceRequest::Exit, say);
     if (!status) {
-        return ExitDone;
+        const std::optional<int> refused = unreached ? unreached() : std::nullopt;
+        return refused.value_or(ExitDone);
     }
     if (*status != ExitDone) {
         return *status;

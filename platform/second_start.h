@@ -88,9 +88,12 @@ int refuseBesideUnreachableProgram(std::optional<std::int64_t> processId,
                                    const std::function<void(const std::string&)>& say);
 
 // --exit: the running program ends as its Exit does (settings saved, icon
-// gone) and this start waits for it to be gone. With none running there is
-// nothing to do. Returns the exit status; each problem is one line for `say`.
+// gone) and this start waits for it to be gone. With none reached, `unreached`
+// tells whether one runs all the same where no channel reaches it (then this
+// start says so and fails: it was not ended), else there is nothing to do.
+// Returns the exit status; each problem is one line for `say`.
 int askRunningProgramToExit(InstanceChannel& channel,
-                            const std::function<void(const std::string&)>& say);
+                            const std::function<void(const std::string&)>& say,
+                            const std::function<std::optional<int>()>& unreached = {});
 
 }  // namespace platform

@@ -177,7 +177,7 @@ TEST_F(SecondStart, WhileTheProgramEndsARequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(stored, "True");
 }
 
-TEST_F(SecondStart, WithoutASessionBusAStartSaysTheProgramRunsAndEmptyNowEmptiesAlone) {
+TEST_F(SecondStart, WithoutASessionBusAStartOrExitSaysTheProgramRunsAndEmptyNowEmptiesAlone) {
     FrmWisplet& form = start();
     platform().setSessionBus(false);
     const auto before = untouched();
@@ -189,6 +189,15 @@ TEST_F(SecondStart, WithoutASessionBusAStartSaysTheProgramRunsAndEmptyNowEmpties
     EXPECT_NE(said[0].find("already running (process 4242)"), std::string::npos) << said[0];
     EXPECT_NE(said[0].find("session bus"), std::string::npos) << said[0];
     EXPECT_FALSE(form.visible());
+    expectUntouched(before);
+
+    // Not ended either: --exit must not report "none ran" and let an upgrade
+    // replace a program that still runs.
+    said.clear();
+    EXPECT_EQ(driver().startAgain(InstanceRequest::Exit, &said), 1);
+    ASSERT_EQ(said.size(), 1U);
+    EXPECT_NE(said[0].find("already running (process 4242)"), std::string::npos) << said[0];
+    EXPECT_FALSE(platform().quitCalled());
     expectUntouched(before);
 
     // Emptying touches no settings, so it needs no hand-over: done alone.

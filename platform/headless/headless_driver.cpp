@@ -324,7 +324,12 @@ std::optional<int> HeadlessDriver::startAgain(InstanceRequest request,
         return std::nullopt;
     }
     if (request == InstanceRequest::Exit) {
-        return askRunningProgramToExit(channel, say);
+        return askRunningProgramToExit(channel, say, [&]() -> std::optional<int> {
+            if (!runs(platform_)) {
+                return std::nullopt;
+            }
+            return refuseBesideUnreachableProgram(HeadlessBinding::ProcessId, say);
+        });
     }
     return emptyListsNow(
         channel,
