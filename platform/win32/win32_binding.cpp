@@ -96,10 +96,12 @@ void Win32Binding::reportError(const std::string& message) {
     writeDebugOutput(message);
 }
 
-void Win32Binding::reportFailure(const std::string& message) {
-    reportError(message);
-    if (shownFailures_.insert(message).second) {
-        balloon_.show(message, TrayBalloon::Kind::Warning, ended());
+void Win32Binding::reportFailure(const Failure& failure) {
+    reportError(failure.line);
+    // Known by its line; the balloon speaks the person's words.
+    if (shownFailures_.insert(failure.line).second) {
+        balloon_.show(failure.notice.empty() ? failure.line : failure.notice,
+                      TrayBalloon::Kind::Warning, ended());
     }
 }
 

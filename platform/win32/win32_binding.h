@@ -61,7 +61,7 @@ class Win32Binding : public Binding {
     void beep() override;
     void quit() override;
     void reportError(const std::string& message) override;
-    void reportFailure(const std::string& message) override;
+    void reportFailure(const Failure& failure) override;
     void failureCleared(const std::string& prefix) override;
     RegistrySettingsStore& settings() override { return settings_; }
     Win32Shell& shell() override { return shell_; }

@@ -38,7 +38,7 @@ wine reg delete 'HKCU\Software\Brantwick' /f >/dev/null
 probe volatile-key 'Software\Brantwick' >/dev/null || fail "could not make the volatile key"
 start_wisplet_on_taskbar
 probe close Wisplet >/dev/null
-wait_for "the failure's balloon" eval 'balloon_text | grep -q "settings could not be saved"'
+wait_for "the failure's balloon" eval 'balloon_text | grep -q "Wisplet could not save its settings"'
 text="$(balloon_text)"
 echo "  $text"
 case "$text" in

@@ -244,20 +244,22 @@ TEST_F(ProgramTest, AFailureIsShownOnceFromTheIconUntilItClears) {
     std::vector<Balloon>& shown = balloons_;
     shown.clear();  // the first start's greeting
     const std::string saving = "The settings could not be saved: cannot open Software\\X: denied";
-    binding_->reportFailure(saving);
-    binding_->reportFailure(saving);
+    const std::string notice =
+        "Wisplet could not save its settings: cannot open Software\\X: denied";
+    binding_->reportFailure({saving, notice});
+    binding_->reportFailure({saving, notice});
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown[0].message, static_cast<DWORD>(NIM_MODIFY));
     EXPECT_EQ(shown[0].window, mainWindow());
     EXPECT_EQ(shown[0].id, 1U);
     EXPECT_EQ(shown[0].flags, static_cast<DWORD>(NIIF_WARNING | NIIF_RESPECT_QUIET_TIME));
     EXPECT_EQ(shown[0].title, L"Wisplet");
-    EXPECT_EQ(shown[0].text, platform::win32::toWide(saving));
+    EXPECT_EQ(shown[0].text, platform::win32::toWide(notice));
 
-    binding_->reportFailure("The settings could not be saved: another reason");
+    binding_->reportFailure({"The settings could not be saved: another reason", ""});
     EXPECT_EQ(shown.size(), 2U) << "a different failure is news";
     binding_->failureCleared("The settings could not be saved: ");
-    binding_->reportFailure(saving);
+    binding_->reportFailure({saving, notice});
     EXPECT_EQ(shown.size(), 3U) << "a failure that came back after it cleared is news";
 }
 
@@ -594,6 +596,11 @@ std::vector<std::string> layoutFaults(HWND form) {
                     false};
         GetWindowRect(child, &item.rect);
         std::wstring className = kind.data();
+        // A label of no size only names the control after it for screen
+        // readers: it takes no room, so it can neither overlap nor run out.
+        if (className == L"Static" && IsRectEmpty(&item.rect) != FALSE) {
+            continue;
+        }
         item.frame = className == L"Button" && (style & BS_TYPEMASK) == BS_GROUPBOX;
         item.option = className == L"Button" && (style & BS_TYPEMASK) == BS_RADIOBUTTON;
         item.overCaption = className == L"Edit" || className == L"ScrollBar";
