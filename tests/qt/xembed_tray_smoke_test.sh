@@ -31,13 +31,12 @@ desktop_seed_recent 3
 "$program" >"$work/wisplet.log" 2>&1 &
 wisplet_pid=$!
 desktop_pids+=("$wisplet_pid")
-# Meanwhile the user is told why there is no icon.
-notice='no notification area (system tray) is running yet'
-desktop_wait_for "grep -q '$notice' '$work/wisplet.log'" 10 ||
-    fail "no word that the notification area is missing"
+# A tray that comes a few seconds late, as a panel does at login. (What the
+# user is told when none comes at all is the no-tray notice's own test.)
+sleep 3
 desktop_start_trayer
 desktop_wait_for desktop_tray_icon_position 10 || fail "the icon did not dock in a tray that came later"
-echo "ok: the icon docks in a tray that starts after the program, which says it is waiting"
+echo "ok: the icon docks in a tray that starts after the program"
 
 desktop_click_tray_icon 1
 desktop_wait_for '[ "$(desktop_count_recent)" = 0 ]' 10 || fail "a click did not empty the list"
