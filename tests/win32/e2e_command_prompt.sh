@@ -22,13 +22,17 @@ expect_console() {
   done
 }
 
+# The help's first line, as the shared command line writes it.
+usage="$(sed -nE 's/^ *"(Usage: wisplet .*)\\n"$/\1/p' "$here/../../app/command_line.cpp")"
+[ -n "$usage" ] || fail "no usage line found in app/command_line.cpp"
+
 echo "--version, /? and a bad argument answer in the console"
 expect_console --version 0 "wisplet $(sed -nE 's/^project\(Wisplet VERSION ([0-9.]+).*/\1/p' \
   "$here/../../CMakeLists.txt")"
-expect_console '/?' 0 "Usage: wisplet [--empty-now | --help | --version]"
-expect_console -h 0 "Usage: wisplet [--empty-now | --help | --version]"
+expect_console '/?' 0 "$usage"
+expect_console -h 0 "$usage"
 expect_console --bogus 2 "wisplet: unknown option --bogus" \
-  "Usage: wisplet [--empty-now | --help | --version]"
+  "$usage"
 
 echo "redirected to a file, the answer is in the file"
 wine cmd /c "$program --version > C:\\Wisplet\\version.txt" </dev/null >/dev/null 2>&1 ||
