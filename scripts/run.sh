@@ -24,19 +24,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 # No desktop here: the private one needs a few more packages.
-needed=()
-while read -r package _; do
-    [[ -z "$package" || "$package" == \#* ]] && continue
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        needed+=("$package")
-done <scripts/packages/e2e.txt
-if [ ${#needed[@]} -gt 0 ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Showing Wisplet without a desktop needs: sudo apt-get install -y ${needed[*]}" >&2
-        exit 1
-    fi
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${needed[@]}"
-fi
+scripts/debian-packages.sh demo
 
 # shellcheck source=../tests/qt/private_desktop.sh
 source "$root/tests/qt/private_desktop.sh"
