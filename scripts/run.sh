@@ -5,11 +5,12 @@
 # prints the apt-get line to run first), makes a release build in build/run,
 # and then:
 #  - on a desktop (DISPLAY or WAYLAND_DISPLAY set): starts Wisplet there;
-#  - without one: shows it working on a private desktop (Xvfb with a tray),
-#    with throwaway settings and a throwaway recent-documents list holding a
-#    few documents. It clicks the tray icon, prints how many recent documents
-#    GTK sees before and after, saves screenshots of the tray menu and of the
-#    options window, exits the program from its menu and stops all it started.
+#  - without one: shows it working on a private desktop (Xvfb with a tray;
+#    the packages of scripts/packages/demo.txt), with throwaway settings and
+#    a throwaway recent-documents list holding a few documents. It clicks the
+#    tray icon, prints how many recent documents GTK sees before and after,
+#    saves screenshots of the tray menu and of the options window, exits the
+#    program from its menu and stops all it started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
