@@ -28,19 +28,7 @@ start_runs=21  # start-up varies by a few ms from run to run
 settle_seconds=2
 
 scripts/debian-packages.sh test
-needed=()
-while read -r package _; do
-    [[ -z "$package" || "$package" == \#* ]] && continue
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        needed+=("$package")
-done <scripts/packages/bench.txt
-if [ ${#needed[@]} -gt 0 ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "The benchmarks need: sudo apt-get install -y ${needed[*]}" >&2
-        exit 1
-    fi
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${needed[@]}"
-fi
+scripts/debian-packages.sh bench
 
 build="$root/build/bench"
 echo "Building the release program and the benchmarks in $build ..."

@@ -3,14 +3,22 @@
 # otherwise it prints the exact install line and stops, so nothing is half set
 # up. The lists are scripts/packages/*.txt, one package a line. For the tests
 # it also makes the locales they run under (tests/locales.txt), once.
-# Usage: scripts/debian-packages.sh run|test
+# Usage: scripts/debian-packages.sh TASK, where TASK is one of
+#   run      building the program (scripts/run.sh)
+#   demo     showing it without a desktop (scripts/run.sh with no display)
+#   package  building it with its tests (the ci preset) and making the Debian package
+#   test     every test (scripts/test.sh)
+#   bench    the benchmarks, besides the tests (scripts/bench.sh)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
 case "${1:-test}" in
   run) lists=(build qt) ;;
-  test) lists=(build qt win32 e2e packaging locales sanitizers) ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  demo) lists=(demo) ;;
+  package) lists=(build qt packaging) ;;
+  test) lists=(build qt fonts win32 e2e packaging package_checks locales sanitizers) ;;
+  bench) lists=(bench) ;;
+  *) echo "usage: $0 run|demo|package|test|bench" >&2; exit 2 ;;
 esac
 
 wanted=()
@@ -33,8 +41,11 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then
     echo "Wisplet needs these Debian packages first; install them with:" >&2
-    printf '  sudo dpkg --add-architecture i386 && sudo apt-get update && ' >&2
-    echo "sudo apt-get install -y ${missing[*]}" >&2
+    printf '  ' >&2
+    if printf '%s\n' "${missing[@]}" | grep -q ':i386$'; then
+      printf 'sudo dpkg --add-architecture i386 && ' >&2
+    fi
+    echo "sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive

@@ -5,11 +5,12 @@
 # prints the apt-get line to run first), makes a release build in build/run,
 # and then:
 #  - on a desktop (DISPLAY or WAYLAND_DISPLAY set): starts Wisplet there;
-#  - without one: shows it working on a private desktop (Xvfb with a tray),
-#    with throwaway settings and a throwaway recent-documents list holding a
-#    few documents. It clicks the tray icon, prints how many recent documents
-#    GTK sees before and after, saves screenshots of the tray menu and of the
-#    options window, exits the program from its menu and stops all it started.
+#  - without one: shows it working on a private desktop (Xvfb with a tray;
+#    the packages of scripts/packages/demo.txt), with throwaway settings and
+#    a throwaway recent-documents list holding a few documents. It clicks the
+#    tray icon, prints how many recent documents GTK sees before and after,
+#    saves screenshots of the tray menu and of the options window, exits the
+#    program from its menu and stops all it started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -24,19 +25,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 # No desktop here: the private one needs a few more packages.
-needed=()
-while read -r package _; do
-    [[ -z "$package" || "$package" == \#* ]] && continue
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        needed+=("$package")
-done <scripts/packages/e2e.txt
-if [ ${#needed[@]} -gt 0 ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Showing Wisplet without a desktop needs: sudo apt-get install -y ${needed[*]}" >&2
-        exit 1
-    fi
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${needed[@]}"
-fi
+scripts/debian-packages.sh demo
 
 # shellcheck source=../tests/qt/private_desktop.sh
 source "$root/tests/qt/private_desktop.sh"

@@ -90,9 +90,15 @@ void CaptionFitting::fitOwnFonts(const QFont& formFont) const {
         return;
     }
     QFont font = LabelView::fontFor(labels.front()->spec(), formFont);
+    // Each candidate is set on the labels themselves, since what they then ask
+    // for is what they take once placed; the last one tried is the one kept.
     const auto allFit = [&] {
-        return std::ranges::all_of(labels,
-                                   [&](const Control* label) { return labelFits(*label, font); });
+        for (const Control* label : labels) {
+            if (QWidget* widget = widgetOf_(*label)) {
+                widget->setFont(font);
+            }
+        }
+        return std::ranges::all_of(labels, [&](const Control* label) { return labelFits(*label); });
     };
     while (!allFit() && font.pointSizeF() - PointStep >= SmallestPointSize) {
         font.setPointSizeF(font.pointSizeF() - PointStep);
@@ -100,11 +106,6 @@ void CaptionFitting::fitOwnFonts(const QFont& formFont) const {
     for (int stretch = QFont::Unstretched - StretchStep; !allFit() && stretch >= NarrowestStretch;
          stretch -= StretchStep) {
         font.setStretch(stretch);
-    }
-    for (const Control* label : labels) {
-        if (QWidget* widget = widgetOf_(*label)) {
-            widget->setFont(font);
-        }
     }
 }
 
@@ -140,7 +141,8 @@ bool CaptionFitting::captionsFit(const QFont& formFont) const {
                 break;
             }
             case ControlKind::Label:
-                if (!spec.font && !labelFits(control, formFont)) {
+                // It has the window's font, unless it has its own.
+                if (!spec.font && !labelFits(control)) {
                     return false;
                 }
                 break;
@@ -159,20 +161,27 @@ bool CaptionFitting::captionsFit(const QFont& formFont) const {
     return true;
 }
 
-bool CaptionFitting::labelFits(const Control& control, const QFont& font) const {
+// Measured on the label's widget at its present font. One sized to its caption
+// takes the size the widget asks for, which may be a pixel wider than the
+// caption's rounded advance: a font narrowed by stretching, where the desktop
+// has no condensed face of it, draws at fractional widths.
+bool CaptionFitting::labelFits(const Control& control) const {
+    QWidget* widget = widgetOf_(control);
+    if (widget == nullptr) {
+        return true;
+    }
     const ControlSpec& spec = control.spec();
-    const QString caption = QString::fromStdString(spec.caption);
     if (!spec.autoSize) {
-        const QSize needed = wrappedSize(font, pixels(spec.width), caption);
+        const QSize needed =
+            wrappedSize(widget->font(), pixels(spec.width), QString::fromStdString(spec.caption));
         return needed.width() <= pixels(spec.width) && needed.height() <= pixelsY(spec.height);
     }
     // It grows to its caption, up to its container's edge.
     const int containerWidth = control.container() != nullptr ? control.container()->spec().width
                                                               : form_.layout().clientWidth;
-    const QFontMetrics metrics(font);
-    const int needed = metrics.horizontalAdvance(caption);
-    return needed <= pixels(containerWidth - spec.left) - FrameBorder &&
-           !crowdsOthers(control, QSize(needed, metrics.height()));
+    const QSize needed = widget->sizeHint();
+    return needed.width() <= pixels(containerWidth - spec.left) - FrameBorder &&
+           !crowdsOthers(control, needed);
 }
 
 QRect CaptionFitting::clientRect(const Control& control, QSize size) const {

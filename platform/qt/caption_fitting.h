@@ -40,7 +40,8 @@ class CaptionFitting {
   private:
     [[nodiscard]] bool captionsFit(const QFont& formFont) const;
     void fitOwnFonts(const QFont& formFont) const;
-    [[nodiscard]] bool labelFits(const Control& control, const QFont& font) const;
+    // At the font its widget has now.
+    [[nodiscard]] bool labelFits(const Control& control) const;
     // A control's rectangle in the client area, in pixels, at a given size.
     [[nodiscard]] QRect clientRect(const Control& control, QSize size) const;
     [[nodiscard]] bool crowdsOthers(const Control& grown, QSize size) const;

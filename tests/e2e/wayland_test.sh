@@ -108,16 +108,40 @@ desktop_wait_for '[ "$(desktop_count_recent)" = 0 ]' 5 || fail "a click on the i
 ok "a click on the icon in waybar empties GTK's list, as GTK on Wayland reads it"
 e2e_second_look_passes
 
-# The menu waybar draws opens at the icon, toward the screen's middle: the
-# words it shows there, each as "x y word" at its middle, read off the screen.
-menu_words() {
-    grim "$work/screen.png"
-    convert "$work/screen.png" -crop 400x200+624+0 +repage -colorspace Gray -scale 300% \
-        "$work/menu.png"
-    tesseract "$work/menu.png" - --psm 11 tsv 2>/dev/null | awk -F'\t' '
-        NR > 1 && $12 != "" { printf "%d %d %s\n", 624 + ($7 + $9 / 2) / 3, ($8 + $10 / 2) / 3, $12 }'
+# The menu waybar draws opens at the icon, toward the screen's middle, over
+# the bar's end. Its own rectangle, the largest light area near the icon, as
+# "x y width height" on the screen; nothing while no menu is open.
+menu_box() {
+    convert "$work/screen.png" -crop 400x200+624+0 +repage -colorspace Gray -threshold 90% \
+        -define connected-components:verbose=true -connected-components 4 null: | awk '
+        $5 == "gray(255)" && $4 > area { area = $4; box = $2 }
+        END { if (box != "") { split(box, n, /[x+]/); print 624 + n[3], n[4], n[1], n[2] } }'
 }
-menu_shows() { [ "$(menu_words | awk '{ print $3 }' | paste -sd ' ')" = "Wisplet Options Exit" ]; }
+# The words the menu shows, each as "x y word" at its middle, read off the
+# screen within the menu's rectangle only: the bar and the icon beside it
+# add no marks.
+menu_words() {
+    local x y w h
+    grim "$work/screen.png"
+    read -r x y w h < <(menu_box) || return 0
+    convert "$work/screen.png" -crop "${w}x$h+$x+$y" +repage -colorspace Gray -scale 300% \
+        "$work/menu.png"
+    tesseract "$work/menu.png" - --psm 11 tsv 2>/dev/null | awk -F'\t' -v x="$x" -v y="$y" '
+        NR > 1 && $12 != "" { printf "%d %d %s\n", x + ($7 + $9 / 2) / 3, y + ($8 + $10 / 2) / 3, $12 }'
+}
+# The menu's items in order: its words, less marks read off its edges and
+# separators (anything but two or more letters).
+menu_items() { menu_words | awk '$3 ~ /^[[:alpha:]][[:alpha:]]+$/ { print $3 }' | paste -sd ' '; }
+# Whether the menu opens with its three items, in order. Each reading takes a
+# picture and reads it, which is slow: so a few readings, not tenths of a second.
+menu_opens() {
+    local readings=10
+    until [ "$(menu_items)" = "Wisplet Options Exit" ]; do
+        readings=$((readings - 1))
+        [ "$readings" -gt 0 ] || return 1
+        sleep 0.5
+    done
+}
 # Picks an item of the open menu with the pointer.
 pick() {
     local x y
@@ -127,7 +151,8 @@ pick() {
 }
 
 click $icon_x $icon_y right
-desktop_wait_for menu_shows 10 || fail "the right button shows no menu with the items: $(menu_words)"
+menu_opens ||
+    fail "the right button shows no menu with the items: $(menu_items) (read: $(menu_words | awk '{ print $3 }' | paste -sd ' '))"
 grim -g "624,0 400x200" "$shots/wayland_menu.png"
 ok "the right button shows waybar's menu: Wisplet, Options, Exit"
 
@@ -161,7 +186,7 @@ ok "the menu's Options opens a Wayland window ($w x $h), and Options is greyed m
 
 [ ! -e "$conf" ] || fail "settings were written before the end"
 click $icon_x $icon_y right
-desktop_wait_for menu_shows 10 || fail "the menu did not open again: $(menu_words)"
+menu_opens || fail "the menu did not open again: $(menu_items)"
 pick Exit
 e2e_program_ends
 [ "$(e2e_setting txtDocs) $(e2e_setting optDMinutes) $(e2e_setting optDDouble)" = "1 False True" ] ||

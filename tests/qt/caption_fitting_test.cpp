@@ -224,11 +224,14 @@ TEST_F(CaptionFitting, LinksShareOneFontThatKeepsClearOfTheirNeighbours) {
     EXPECT_EQ(email->font(), home->font());
     EXPECT_TRUE(email->font().underline());
     EXPECT_LE(email->font().pointSizeF(), formPoints());
-    // The whole address shows, and keeps the layout's distance from the button.
-    const int shown = QFontMetrics(email->font()).horizontalAdvance(email->text());
-    EXPECT_GE(email->width(), shown);
-    EXPECT_LE(email->x() + shown + pixels(150), read->x())
-        << "the address ends at " << email->x() + shown << ", the button starts at " << read->x();
+    // The whole address shows (at the fractional width it is drawn at), and the
+    // link keeps the layout's distance from the button.
+    EXPECT_GE(
+        email->width(),
+        static_cast<int>(std::ceil(QFontMetricsF(email->font()).horizontalAdvance(email->text()))));
+    const int emailEnd = email->x() + email->width();
+    EXPECT_LE(emailEnd + pixels(150), read->x())
+        << "the link ends at " << emailEnd << ", the button starts at " << read->x();
 }
 
 TEST_F(CaptionFitting, ControlsOverAGapInACaptionMoveIntoItAndTheBoxWidensToItsText) {

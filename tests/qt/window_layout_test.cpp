@@ -2,6 +2,7 @@
 // captions on the frame's line, the focus frame of an option round its own
 // words, controls at the distances the layouts give them, and Esc leaving the
 // menu bar.
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -124,8 +125,10 @@ TEST_F(WindowLayout, ReadMeKeepsItsLayoutDistanceFromTheEmailLink) {
     // starts at 2865.
     EXPECT_GE(readLeft - emailRight, pixels(2865) - pixels(30 + 1065 + 1455))
         << "the link ends at " << emailRight << ", Read Me starts at " << readLeft;
-    // The whole address still shows.
-    EXPECT_GE(email->width(), QFontMetrics(email->font()).horizontalAdvance(email->text()));
+    // The whole address still shows, at the fractional width it is drawn at.
+    EXPECT_GE(
+        email->width(),
+        static_cast<int>(std::ceil(QFontMetricsF(email->font()).horizontalAdvance(email->text()))));
 }
 
 TEST_F(WindowLayout, OneEscapeClosesAMenuOfTheMenuBarAndTheNextReachesTheWindow) {

@@ -203,8 +203,13 @@ def fill_history(bus, documents, database):
 
 
 def recorded(database, count):
-    wait_for(lambda: os.path.exists(database) and
-             all(len(found) == count for found in rows(database).values()),
+    def holds():
+        try:
+            return all(len(found) == count for found in rows(database).values())
+        except sqlite3.OperationalError:
+            # The service makes its database file before the tables in it.
+            return False
+    wait_for(lambda: os.path.exists(database) and holds(),
              f"the activity manager to record {count} uses")
 
 
