@@ -5,7 +5,7 @@
 namespace wisplet {
 
 const char* const HelpText =
-    "Usage: wisplet [--empty-now | --help | --version]\n"
+    "Usage: wisplet [--empty-now [--notify] | --exit | --help | --version]\n"
     "Keeps the desktop's list of recently used documents empty.\n"
     "\n"
     "Wisplet sits as an icon in the notification area. A click on the icon\n"
@@ -15,8 +15,15 @@ const char* const HelpText =
     "\n"
     "  --empty-now  empty the lists now and exit: the running Wisplet does it,\n"
     "               or, when none runs, this command alone (no icon, no\n"
-    "               settings); exit status 0 when every list was emptied\n"
-    "  -h, --help   show this help and exit\n"
+    "               settings); exit status 0 when every list was emptied;\n"
+    "               a list that cannot be emptied is also told in a desktop\n"
+    "               notification\n"
+    "  --notify     with --empty-now: tell a success in a desktop notification\n"
+    "               too (the desktop entry's action passes it)\n"
+    "  --exit       have the running Wisplet end as its Exit does (settings\n"
+    "               saved, icon removed) and wait until it has; when none\n"
+    "               runs, do nothing; exit status 0 in both cases\n"
+    "  -h, --help   show this help and exit (/? as well)\n"
     "  --version    show the version and exit\n";
 
 namespace {
@@ -34,9 +41,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     bool help = false;
     bool version = false;
     bool emptyNow = false;
+    bool exit = false;
+    bool notify = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
+        // "/?" is how Windows programs are asked for help.
+        if (argument == "--help" || argument == "-h" || argument == "/?") {
             help = true;
             continue;
         }
@@ -46,6 +56,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
         }
         if (argument == "--empty-now") {
             emptyNow = true;
+            continue;
+        }
+        if (argument == "--exit") {
+            exit = true;
+            continue;
+        }
+        if (argument == "--notify") {
+            notify = true;
             continue;
         }
         if (argument.size() > 1 && argument.front() == '-') {
@@ -79,7 +97,16 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments,
     if (version) {
         return {CommandLine::Action::Version, {}};
     }
-    return {emptyNow ? CommandLine::Action::EmptyNow : CommandLine::Action::Run, {}};
+    if (emptyNow && exit) {
+        return {CommandLine::Action::Usage, "--empty-now and --exit cannot go together"};
+    }
+    if (notify && !emptyNow) {
+        return {CommandLine::Action::Usage, "option --notify goes with --empty-now"};
+    }
+    if (exit) {
+        return {CommandLine::Action::Exit, {}};
+    }
+    return {emptyNow ? CommandLine::Action::EmptyNow : CommandLine::Action::Run, {}, notify};
 }
 
 }  // namespace wisplet

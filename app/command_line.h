@@ -12,9 +12,12 @@ namespace wisplet {
 using platform::ToolkitOption;
 
 struct CommandLine {
-    enum class Action { Run, EmptyNow, Help, Version, Usage };
+    enum class Action { Run, EmptyNow, Exit, Help, Version, Usage };
     Action action = Action::Run;
     std::string problem;  // with Usage: what was wrong
+    // With EmptyNow: tell a success in a desktop notification too (--notify,
+    // which the desktop entry's action passes).
+    bool notifySuccess = false;
 };
 
 // `arguments` without the program's name.

@@ -8,6 +8,14 @@ namespace wisplet {
 
 using platform::WindowState;
 
+namespace {
+
+// What the minutes box takes, said when OK refuses its text.
+constexpr const char* MinutesHintTitle = "Minutes";
+constexpr const char* MinutesHint = "Type a whole number of minutes from 1 to 99.";
+
+}  // namespace
+
 void FrmWisplet::mnuOptions_Click() {
     setWindowState(WindowState::Normal);
     platform::SetForegroundWindow(hWnd());
@@ -17,11 +25,12 @@ void FrmWisplet::mnuOptions_Click() {
 
 void FrmWisplet::cmdOkay_Click() {
     // A timed mode with no period in the box arms nothing: keep the window
-    // open and point at the box.
+    // open, point at the box and say what it takes.
     if (!ArmSchedule()) {
         platform::Beep();
         txtDocs.SetFocus();
         txtDocs.selectAll();
+        txtDocs.ShowHint(MinutesHintTitle, MinutesHint);
         return;
     }
     // What OK confirms is lasting at once: Cancel reads it back, and an

@@ -1,5 +1,6 @@
 // A later start in the same session asks this program to act instead of
-// running a second one: to open the options window, or to empty the lists.
+// running a second one: to open the options window, to empty the lists, or to
+// end (an installer replacing the program).
 #include "about/frm_about.h"
 #include "app/frm_wisplet.h"
 #include "platform/shell_functions.h"
@@ -10,6 +11,9 @@ void FrmWisplet::SecondStart_Request(platform::InstanceRequest request) {
     switch (request) {
         case platform::InstanceRequest::EmptyNow:
             mnuEmpty_Click();
+            return;
+        case platform::InstanceRequest::Exit:
+            mnuExit_Click();
             return;
         case platform::InstanceRequest::ShowOptions:
             if (mnuOptions.enabled()) {

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
             writeFreshCopy(path, list);
             ours.push_back(millisecondsOf([&] {
                 if (const auto problem = platform::qt::emptyXbelList(qtPath)) {
-                    throw std::runtime_error(problem->toStdString());
+                    throw std::runtime_error(problem->systemReason.toStdString());
                 }
             }));
             if (std::filesystem::file_size(path) >= list.size()) {

@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
         const std::vector<std::string> lists = makeHome(root);
         const std::string list = bench::largeXbelList(Entries);
         platform::qt::RecentDocuments recentDocuments;
-        recentDocuments.onProblem = [](const QString& problem) {
-            throw std::runtime_error(problem.toStdString());
+        recentDocuments.onProblem = [](const platform::Failure& problem) {
+            throw std::runtime_error(problem.line);
         };
 
         std::vector<double> ours;

@@ -18,6 +18,7 @@ ControlSpec linkLabel(ControlSpec spec) {
     spec.foreColor = platform::Rgb{0, 0, 255};
     spec.font = platform::FontSpec{"MS Sans Serif", 8.25, 400, true};
     spec.mousePointer = platform::CursorSpec{"hand.cur", 13, 9};
+    spec.accessible.link = true;
     return spec;
 }
 
@@ -46,7 +47,9 @@ const FormLayout& frmAboutLayout() {
                  .height = 495,
                  .tabIndex = 11,
                  .picture = "wisplet.ico",
-                 .border = false},
+                 .border = false,
+                 .accessible = {.name = "Wisplet icon",
+                                .description = "A page swept by blue strokes"}},
                 {.name = "cmdRead",
                  .kind = ControlKind::CommandButton,
                  .container = "",
@@ -74,7 +77,10 @@ const FormLayout& frmAboutLayout() {
                            .width = 1455,
                            .height = 195,
                            .tabIndex = 10,
-                           .toolTip = "E-mail Us"}),
+                           .toolTip = "E-mail Us",
+                           .accessible = {.description =
+                                              std::string("mailto:") + build_info::SupportEmail,
+                                          .labelledBy = "Label6"}}),
                 {.name = "Label6",
                  .kind = ControlKind::Label,
                  .container = "Frame2",
@@ -93,7 +99,9 @@ const FormLayout& frmAboutLayout() {
                            .width = 1935,
                            .height = 195,
                            .tabIndex = 8,
-                           .toolTip = "Brantwick"}),
+                           .toolTip = "Brantwick",
+                           .accessible = {.description = build_info::WebAddress,
+                                          .labelledBy = "Label4"}}),
                 {.name = "Label4",
                  .kind = ControlKind::Label,
                  .container = "Frame2",

@@ -10,10 +10,8 @@ set(stage "${ZIP}.files")
 file(REMOVE_RECURSE "${stage}")
 file(MAKE_DIRECTORY "${stage}")
 file(COPY_FILE "${PROGRAM}" "${stage}/wisplet.exe")
-file(READ "${README}" text)
-string(REPLACE "\r\n" "\n" text "${text}")
-string(REPLACE "\n" "\r\n" text "${text}")
-file(WRITE "${stage}/Readme.txt" "${text}")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/WindowsLineEnds.cmake")
+write_with_windows_line_ends("${README}" "${stage}/Readme.txt")
 file(REMOVE "${ZIP}")
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E tar cf "${ZIP}" --format=zip "--mtime=${DATE} 00:00:00 UTC"

@@ -72,6 +72,10 @@ bool Binding::runReportingErrors(const std::function<void()>& statements) {
 
 std::optional<std::string> Binding::receiveRequest(InstanceRequest request) {
     if (ended_) {
+        // Asked to end, it is already on its way.
+        if (request == InstanceRequest::Exit) {
+            return std::nullopt;
+        }
         return "the running Wisplet is ending; start it again in a moment";
     }
     if (!requestHandler_ || loadedForms_.empty()) {
@@ -104,12 +108,13 @@ Form* Binding::formByHandle(std::int32_t window) const {
 namespace {
 
 constexpr const char* SettingsNotSaved = "The settings could not be saved: ";
+constexpr const char* SettingsNotSavedNotice = "Wisplet could not save its settings: ";
 
 }  // namespace
 
 bool Binding::commitSettings() {
     if (auto failure = settings().flush()) {
-        reportFailure(SettingsNotSaved + *failure);
+        reportFailure({SettingsNotSaved + *failure, SettingsNotSavedNotice + *failure});
         return false;
     }
     failureCleared(SettingsNotSaved);

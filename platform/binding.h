@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/failure.h"
 #include "platform/form_view.h"
 #include "platform/second_start.h"
 #include "platform/settings_store.h"
@@ -44,10 +45,10 @@ class Binding {
     // Standard error on Linux, the debugger output on Windows.
     virtual void reportError(const std::string& message) = 0;
     // A failure the user must learn of (settings not saved, a list not
-    // emptied): reported as an error, and where the desktop offers it, also
-    // where a person sees it.
-    virtual void reportFailure(const std::string& message) { reportError(message); }
-    // The cause of failures whose text starts so is gone: a later one is new.
+    // emptied): its line reported as an error, and where the desktop offers
+    // it, its notice where a person sees it.
+    virtual void reportFailure(const Failure& failure) { reportError(failure.line); }
+    // The cause of failures whose line starts so is gone: a later one is new.
     virtual void failureCleared(const std::string& /*prefix*/) {}
     virtual SettingsStore& settings() = 0;
     virtual Shell& shell() = 0;
@@ -70,8 +71,8 @@ class Binding {
     }
     // A request from a second start, as the binding received it: run like any
     // event of the start-up form. Refused, with the reason, before start-up
-    // has given a handler, while the program ends, or when the handler fails;
-    // nullopt when carried out.
+    // has given a handler, while the program ends (but for Exit, which is then
+    // under way), or when the handler fails; nullopt when carried out.
     std::optional<std::string> receiveRequest(InstanceRequest request);
 
     void formLoaded(std::shared_ptr<Form> form);

@@ -44,6 +44,18 @@ struct CursorSpec {
     int hotY;
 };
 
+// What a screen reader says of a control beyond its caption. English, like
+// the captions, and translated with them.
+struct AccessibleSpec {
+    std::string name = {};         // for a control whose caption does not name it
+    std::string description = {};  // a picture's content, a link's address
+    std::string labelledBy = {};   // a label in the control's container naming it
+    bool link = false;             // a label that opens its address when clicked
+    // A scroll bar's arrows: the upper one, then the lower one.
+    std::string upperArrow = {};
+    std::string lowerArrow = {};
+};
+
 struct ControlSpec {
     std::string name;
     ControlKind kind;
@@ -71,6 +83,7 @@ struct ControlSpec {
     std::string toolTip = {};
     std::string picture = {};  // picture box: resource name
     bool border = true;        // picture box
+    AccessibleSpec accessible = {};
 };
 
 // One menu item; top-level items have no parent and form the menu bar.

@@ -8,12 +8,15 @@ std::string_view requestName(InstanceRequest request) {
             return "show-options";
         case InstanceRequest::EmptyNow:
             return "empty-now";
+        case InstanceRequest::Exit:
+            return "exit";
     }
     return {};
 }
 
 std::optional<InstanceRequest> requestNamed(std::string_view name) {
-    for (auto request : {InstanceRequest::ShowOptions, InstanceRequest::EmptyNow}) {
+    for (auto request :
+         {InstanceRequest::ShowOptions, InstanceRequest::EmptyNow, InstanceRequest::Exit}) {
         if (name == requestName(request)) {
             return request;
         }
@@ -39,17 +42,45 @@ std::optional<int> handToRunningProgram(InstanceChannel& channel, InstanceReques
     return ExitFailed;
 }
 
-int emptyListsNow(InstanceChannel& channel,
-                  const std::function<std::vector<std::string>()>& emptyAlone,
-                  const std::function<void(const std::string&)>& say) {
-    if (const auto status = handToRunningProgram(channel, InstanceRequest::EmptyNow, say)) {
-        return *status;
+std::string notEmptiedNotice(const std::string& reason) {
+    return "Wisplet could not empty the recent documents: " + reason;
+}
+
+int emptyListsNow(InstanceChannel& channel, const std::function<std::vector<Failure>()>& emptyAlone,
+                  const EmptyNowTelling& tell) {
+    const auto notifyFailure = [&](const std::string& notice) {
+        if (tell.notifyFailure) {
+            tell.notifyFailure(notice);
+        }
+    };
+    std::vector<Failure> failures;
+    if (const std::optional<RequestAnswer> answer = channel.handOver(InstanceRequest::EmptyNow)) {
+        if (!answer->carriedOut && answer->problems.empty()) {
+            failures.push_back({"the running Wisplet did not carry out the request",
+                                notEmptiedNotice("the running Wisplet did not do it")});
+        }
+        for (const std::string& problem : answer->problems) {
+            tell.say(problem);
+            // What the running program carried out it has told of itself, once
+            // per failure; a refusal no one has told of.
+            if (!answer->carriedOut) {
+                notifyFailure(notEmptiedNotice(problem));
+            }
+        }
+        if (!answer->problems.empty()) {
+            return ExitFailed;
+        }
+    } else {
+        failures = emptyAlone();
     }
-    const std::vector<std::string> problems = emptyAlone();
-    for (const std::string& problem : problems) {
-        say(problem);
+    for (const Failure& failure : failures) {
+        tell.say(failure.line);
+        notifyFailure(failure.notice);
     }
-    return problems.empty() ? ExitDone : ExitFailed;
+    if (failures.empty() && tell.notifySuccess) {
+        tell.notifySuccess();
+    }
+    return failures.empty() ? ExitDone : ExitFailed;
 }
 
 int refuseBesideUnreachableProgram(std::optional<std::int64_t> processId,
@@ -60,6 +91,22 @@ int refuseBesideUnreachableProgram(std::optional<std::int64_t> processId,
         " but cannot be reached: there is no session bus between it and this start; use its "
         "tray icon, or end it and start Wisplet again");
     return ExitFailed;
+}
+
+int askRunningProgramToExit(InstanceChannel& channel,
+                            const std::function<void(const std::string&)>& say) {
+    const auto status = handToRunningProgram(channel, InstanceRequest::Exit, say);
+    if (!status) {
+        return ExitDone;
+    }
+    if (*status != ExitDone) {
+        return *status;
+    }
+    if (!channel.waitForEnd()) {
+        say("the running Wisplet took the request to end but is still running");
+        return ExitFailed;
+    }
+    return ExitDone;
 }
 
 }  // namespace platform

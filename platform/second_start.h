@@ -14,11 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure.h"
+
 namespace platform {
 
 enum class InstanceRequest {
     ShowOptions,  // a start with no arguments: open the options window
     EmptyNow,     // --empty-now: empty the recent-documents lists
+    Exit,         // --exit: end as the tray menu's Exit does
 };
 
 // The words a request travels as between two programs.
@@ -28,6 +31,8 @@ std::optional<InstanceRequest> requestNamed(std::string_view name);
 
 // What the running program answered.
 struct RequestAnswer {
+    // Carried out, though maybe with problems, which the running program has
+    // then told the person of itself.
     bool carriedOut = false;
     // Why it was refused, or the lists it could not empty.
     std::vector<std::string> problems;
@@ -40,6 +45,9 @@ class InstanceChannel {
     // Hands the request to the program running in this session and waits for
     // its answer; nullopt when no program runs.
     virtual std::optional<RequestAnswer> handOver(InstanceRequest request) = 0;
+    // After the program carried out Exit: waits until it has ended (its files
+    // may then be replaced); false when it is still there after a while.
+    virtual bool waitForEnd() = 0;
 };
 
 // Exit statuses of a second start and of --empty-now.
@@ -52,12 +60,25 @@ inline constexpr int ExitFailed = 1;
 std::optional<int> handToRunningProgram(InstanceChannel& channel, InstanceRequest request,
                                         const std::function<void(const std::string&)>& say);
 
+// How --empty-now tells its result. Every problem is a line for `say`; a
+// failure that no one has told the person of yet is also a notice for
+// `notifyFailure`. `notifySuccess`, when given, is told that every list was
+// emptied (the desktop action asks for it; a terminal has the exit status).
+struct EmptyNowTelling {
+    std::function<void(const std::string&)> say;
+    std::function<void(const std::string&)> notifyFailure;
+    std::function<void()> notifySuccess;
+};
+
 // --empty-now: the running program empties the lists, or, when none runs,
 // `emptyAlone` does and returns the lists it could not empty. Returns the exit
-// status; each problem is one line for `say`.
-int emptyListsNow(InstanceChannel& channel,
-                  const std::function<std::vector<std::string>()>& emptyAlone,
-                  const std::function<void(const std::string&)>& say);
+// status.
+int emptyListsNow(InstanceChannel& channel, const std::function<std::vector<Failure>()>& emptyAlone,
+                  const EmptyNowTelling& tell);
+
+// The notice of an emptying the running program refused, or could not be
+// asked for.
+std::string notEmptiedNotice(const std::string& reason);
 
 // A start that finds this session's program running where no channel reaches
 // it (it holds the session's lock, but this start shares no session bus with
@@ -65,5 +86,11 @@ int emptyListsNow(InstanceChannel& channel,
 // status to exit with. Nothing is handed over and nothing else is done.
 int refuseBesideUnreachableProgram(std::optional<std::int64_t> processId,
                                    const std::function<void(const std::string&)>& say);
+
+// --exit: the running program ends as its Exit does (settings saved, icon
+// gone) and this start waits for it to be gone. With none running there is
+// nothing to do. Returns the exit status; each problem is one line for `say`.
+int askRunningProgramToExit(InstanceChannel& channel,
+                            const std::function<void(const std::string&)>& say);
 
 }  // namespace platform

@@ -50,6 +50,15 @@ void TextBox::SetFocus() {
     form().setActiveControl(this);
 }
 
+void TextBox::ShowHint(std::string title, std::string text) {
+    if (!form().visible()) {
+        return;
+    }
+    hintTitle_ = std::move(title);
+    hintText_ = std::move(text);
+    changed(Aspect::Hint);
+}
+
 std::int16_t TextBox::userKeyDown(std::int16_t keyCode, std::int16_t shift) {
     if (!acceptsUserInput()) {
         return 0;

@@ -35,6 +35,13 @@ class TextBox : public Control {
     // disabled.
     void SetFocus();
 
+    // Shows a short note at the box that goes away by itself, as the desktop
+    // shows one (a balloon tip on Windows, a tooltip elsewhere): what its text
+    // needs. Nothing shows while the form is hidden.
+    void ShowHint(std::string title, std::string text);
+    [[nodiscard]] const std::string& hintTitle() const { return hintTitle_; }
+    [[nodiscard]] const std::string& hintText() const { return hintText_; }
+
     std::function<void()> onChange;
     std::function<void(std::int16_t& KeyCode, std::int16_t Shift)> onKeyDown;
     std::function<void(std::int16_t& KeyAscii)> onKeyPress;
@@ -50,6 +57,8 @@ class TextBox : public Control {
   private:
     std::string text_;
     std::string tag_;
+    std::string hintTitle_;
+    std::string hintText_;
     int maxLength_;
     int selStart_ = 0;
     int selLength_ = 0;

@@ -7,6 +7,7 @@ namespace platform {
 enum class Aspect {
     Text,         // text box text
     Selection,    // text box selection
+    Hint,         // text box: a note shown at it, which goes away by itself
     Value,        // scroll bar or option button value
     Enabled,      // enabled flag (for a timer: start or stop it)
     Focus,        // the control that has the focus

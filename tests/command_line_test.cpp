@@ -17,6 +17,7 @@ constexpr std::array<ToolkitOption, 2> Toolkit{{{"platform", true}, {"reverse", 
 struct Case {
     std::vector<std::string_view> arguments;
     Action action;
+    bool notifySuccess = false;
 };
 
 TEST(CommandLineTest, TellsWhatToDo) {
@@ -25,8 +26,16 @@ TEST(CommandLineTest, TellsWhatToDo) {
         {{"--empty-now"}, Action::EmptyNow},
         {{"--help"}, Action::Help},
         {{"-h"}, Action::Help},
+        // Windows' way to ask, taken everywhere: no argument is a path.
+        {{"/?"}, Action::Help},
         {{"--version"}, Action::Version},
         {{"--empty-now", "--help"}, Action::Help},
+        {{"--exit"}, Action::Exit},
+        {{"--exit", "--version"}, Action::Version},
+        // The desktop action's way: success is told too.
+        {{"--empty-now", "--notify"}, Action::EmptyNow, true},
+        {{"--notify", "--empty-now"}, Action::EmptyNow, true},
+        {{"--notify"}, Action::Usage},
         // The toolkit's own options, with one dash or two, are let through.
         {{"-platform", "offscreen"}, Action::Run},
         {{"--platform", "xcb", "--empty-now"}, Action::EmptyNow},
@@ -40,6 +49,9 @@ TEST(CommandLineTest, TellsWhatToDo) {
         {{"-reverse=1"}, Action::Usage},
         {{"--empty"}, Action::Usage},
         {{"-"}, Action::Usage},
+        {{"--empty-now", "--exit"}, Action::Usage},
+        {{"-exit"}, Action::Usage},
+        {{"/h"}, Action::Usage},
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -49,11 +61,12 @@ TEST(CommandLineTest, TellsWhatToDo) {
         const CommandLine command = ParseCommandLine(c.arguments, Toolkit);
         EXPECT_EQ(command.action, c.action) << shown;
         EXPECT_EQ(command.problem.empty(), c.action != Action::Usage) << shown;
+        EXPECT_EQ(command.notifySuccess, c.notifySuccess) << shown;
     }
 }
 
 TEST(CommandLineTest, TheHelpNamesEveryOption) {
-    for (const char* option : {"--empty-now", "--help", "-h", "--version"}) {
+    for (const char* option : {"--empty-now", "--notify", "--exit", "--help", "-h", "/?", "--version"}) {
         EXPECT_NE(std::string(HelpText).find(option), std::string::npos) << option;
     }
 }

@@ -14,7 +14,15 @@ using platform::headless::HeadlessDriver;
 using platform::headless::VK_ESCAPE;
 using platform::headless::VK_RETURN;
 
-class OptionsWindow : public WispletTest {};
+class OptionsWindow : public WispletTest {
+  protected:
+    // The hints shown at text boxes since the mark.
+    std::vector<std::string> hintsSince(std::size_t mark) {
+        std::vector<std::string> hints = platform().journal().since(mark);
+        std::erase_if(hints, [](const std::string& entry) { return !entry.starts_with("hint "); });
+        return hints;
+    }
+};
 
 struct StateCase {
     std::string name;
@@ -214,8 +222,10 @@ TEST_F(OptionsWindow, OkMakesWhatItConfirmsLastingAndCancelBringsItBack) {
     driver().selectAll(form.txtDocs);
     driver().type(form.txtDocs, "5");
     const int flushes = platform().settings().flushes();
+    const std::size_t mark = platform().journal().mark();
     driver().click(form.cmdOkay);
     ASSERT_TRUE(form.tmrDocs.enabled());
+    EXPECT_EQ(hintsSince(mark), std::vector<std::string>{});
     // Lasting at once, not only at the end.
     EXPECT_EQ(platform().settings().flushes(), flushes + 1);
     EXPECT_EQ(stored("txtDocs"), "5");
@@ -307,8 +317,13 @@ TEST_P(OkWithoutAPeriod, OkWithATimedModeNeedsAPeriod) {
     driver().paste(form.txtDocs, text);
     ASSERT_EQ(form.txtDocs.text(), text);
     int beeps = platform().beeps();
+    const std::size_t mark = platform().journal().mark();
     driver().click(form.cmdOkay);
     EXPECT_EQ(platform().beeps(), beeps + 1);
+    // Besides the beep, the box says what it takes.
+    EXPECT_EQ(hintsSince(mark),
+              std::vector<std::string>{
+                  "hint txtDocs Minutes: Type a whole number of minutes from 1 to 99."});
     EXPECT_TRUE(form.visible());
     EXPECT_FALSE(form.mnuOptions.enabled());
     EXPECT_EQ(form.activeControl(), &form.txtDocs);

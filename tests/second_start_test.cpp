@@ -28,6 +28,20 @@ class SecondStart : public WispletTest {
         EXPECT_EQ(platform().settings().writes(), before.settingWrites);
         EXPECT_EQ(clears(), before.clears + moreClears);
     }
+    // Brings the program into a window state, one step after the other.
+    void enterWindowState(FrmWisplet& form, const std::vector<std::string>& steps) {
+        for (const auto& step : steps) {
+            if (step == "options") {
+                openOptions();
+            } else if (step == "ok") {
+                driver().click(form.cmdOkay);
+            } else if (step == "minimize") {
+                driver().pressMinimize(form);
+            } else if (step == "about") {
+                driver().pick(form.mnuAbout);
+            }
+        }
+    }
 };
 
 struct WindowCase {
@@ -44,17 +58,7 @@ class SecondStartInEveryWindowState : public SecondStart,
 
 TEST_P(SecondStartInEveryWindowState, ShowsTheOptionsOfTheRunningProgramInEveryWindowState) {
     FrmWisplet& form = start();
-    for (const auto& step : GetParam().steps) {
-        if (step == "options") {
-            openOptions();
-        } else if (step == "ok") {
-            driver().click(form.cmdOkay);
-        } else if (step == "minimize") {
-            driver().pressMinimize(form);
-        } else if (step == "about") {
-            driver().pick(form.mnuAbout);
-        }
-    }
+    enterWindowState(form, GetParam().steps);
     const bool aboutShown = !frmAbout.isNothing() && frmAbout->visible();
     const auto before = untouched();
     const std::size_t foregroundBefore = platform().shell().foregroundCalls().size();
@@ -78,6 +82,31 @@ TEST_P(SecondStartInEveryWindowState, ShowsTheOptionsOfTheRunningProgramInEveryW
     EXPECT_TRUE(platform().errors().empty());
 }
 
+// --exit ends the program as its Exit does, whatever it shows: what the
+// window holds saved, the icon gone, the end (the order of these is checked
+// with every other cause of an end).
+TEST_P(SecondStartInEveryWindowState, ExitEndsTheRunningProgramAsItsExitDoes) {
+    seed("txtDocs", "5");
+    FrmWisplet& form = start();
+    enterWindowState(form, GetParam().steps);
+    const int clearsBefore = clears();
+    const int writesBefore = platform().settings().writes();
+
+    std::vector<std::string> said;
+    EXPECT_EQ(driver().startAgain(InstanceRequest::Exit, &said), 0);
+    EXPECT_TRUE(said.empty());
+    EXPECT_TRUE(platform().quitCalled());
+    EXPECT_EQ(platform().settings().writes(), writesBefore + 3);
+    EXPECT_EQ(stored("txtDocs"), "5");
+    EXPECT_TRUE(platform().shell().trayIcons().empty());
+    EXPECT_EQ(clears(), clearsBefore);
+    EXPECT_TRUE(platform().errors().empty());
+
+    // Asked again while it ends, the end is already under way.
+    EXPECT_EQ(driver().startAgain(InstanceRequest::Exit, &said), 0);
+    EXPECT_TRUE(said.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, SecondStartInEveryWindowState,
                          ::testing::Values(WindowCase{"in the tray", {}},
                                            WindowCase{"after OK", {"options", "ok"}},
@@ -85,6 +114,16 @@ INSTANTIATE_TEST_SUITE_P(Window, SecondStartInEveryWindowState,
                                            WindowCase{"options open", {"options"}},
                                            WindowCase{"about open", {"options", "about"}}),
                          NamedCase());
+
+TEST_F(SecondStart, WithNoProgramRunningExitDoesNothing) {
+    std::vector<std::string> said;
+    EXPECT_EQ(driver().startAgain(InstanceRequest::Exit, &said), 0);
+    EXPECT_TRUE(said.empty());
+    EXPECT_TRUE(platform().shell().notifyIconCalls().empty());
+    EXPECT_EQ(platform().settings().writes(), 0);
+    EXPECT_EQ(clears(), 0);
+    EXPECT_FALSE(platform().quitCalled());
+}
 
 TEST_F(SecondStart, EmptyNowHasTheRunningProgramEmptyTheListsAndTellsWhatFailed) {
     FrmWisplet& form = start();
@@ -165,10 +204,12 @@ TEST_F(SecondStart, WithoutASessionBusAStartSaysTheProgramRunsAndEmptyNowEmpties
 }
 
 TEST(SecondStartRequests, TravelAsTheirNamesAndNoOtherTextIsOne) {
-    for (auto request : {InstanceRequest::ShowOptions, InstanceRequest::EmptyNow}) {
+    for (auto request :
+         {InstanceRequest::ShowOptions, InstanceRequest::EmptyNow, InstanceRequest::Exit}) {
         EXPECT_EQ(platform::requestNamed(platform::requestName(request)), request);
     }
-    for (const char* malformed : {"", "show", "EMPTY-NOW", "empty-now ", "empty-now\n", "quit"}) {
+    for (const char* malformed :
+         {"", "show", "EMPTY-NOW", "empty-now ", "empty-now\n", "quit", "EXIT"}) {
         EXPECT_EQ(platform::requestNamed(malformed), std::nullopt) << malformed;
     }
 }

@@ -217,7 +217,15 @@ INSTANTIATE_TEST_SUITE_P(
         Cause{"the session ends", false, false,
               [](HeadlessDriver& driver, FrmWisplet&) { driver.endSession(); }},
         Cause{"another program asks it to end", true, false,
-              [](HeadlessDriver& driver, FrmWisplet&) { driver.askToEnd(); }}),
+              [](HeadlessDriver& driver, FrmWisplet&) { driver.askToEnd(); }},
+        Cause{"a later start asks it to exit", false, false,
+              [](HeadlessDriver& driver, FrmWisplet&) {
+                  EXPECT_EQ(driver.startAgain(platform::InstanceRequest::Exit), 0);
+              }},
+        Cause{"a later start asks it to exit, window open", true, false,
+              [](HeadlessDriver& driver, FrmWisplet&) {
+                  EXPECT_EQ(driver.startAgain(platform::InstanceRequest::Exit), 0);
+              }}),
     NamedCase());
 
 TEST_F(ShutDown, UnloadWritesWhatTheControlsHoldAndStopsTheTimer) {

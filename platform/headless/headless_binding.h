@@ -19,6 +19,7 @@
 // - The session's lock and its bus: the running program holds the lock (as
 //   process ProcessId) while it runs; without the bus a later start finds it
 //   but cannot reach it.
+// - A text box's hint: noted in the journal as "hint BOX TITLE: TEXT".
 //
 // Leaves out: drawing and fonts, so no caption fitting; no window manager, so
 // nothing the program asks of the desktop is refused unless a test says so.
@@ -65,9 +66,9 @@ class HeadlessBinding : public Binding {
     }
     void reportError(const std::string& message) override { errors_.push_back(message); }
     // Also kept apart: what the user would be shown by the desktop.
-    void reportFailure(const std::string& message) override {
-        failures_.push_back(message);
-        reportError(message);
+    void reportFailure(const Failure& failure) override {
+        failures_.push_back(failure.notice);
+        reportError(failure.line);
     }
     HeadlessSettingsStore& settings() override { return settings_; }
     HeadlessShell& shell() override { return shell_; }
@@ -85,6 +86,7 @@ class HeadlessBinding : public Binding {
     [[nodiscard]] int menuBarHeight() const { return menuBarHeight_; }
 
     HeadlessClock& clock() { return clock_; }
+    void noteHint(const std::string& entry) { journal_.note(entry); }
     [[nodiscard]] const HeadlessJournal& journal() const { return journal_; }
 
     [[nodiscard]] int beeps() const { return beeps_; }

@@ -295,6 +295,9 @@ class HeadlessInstanceChannel : public InstanceChannel {
         return RequestAnswer{true, {}};
     }
 
+    // The simulated process is gone once its end has run.
+    bool waitForEnd() override { return platform_.ended(); }
+
   private:
     HeadlessBinding& platform_;
 };
@@ -320,13 +323,20 @@ std::optional<int> HeadlessDriver::startAgain(InstanceRequest request,
         }
         return std::nullopt;
     }
+    if (request == InstanceRequest::Exit) {
+        return askRunningProgramToExit(channel, say);
+    }
     return emptyListsNow(
         channel,
         [this] {
             platform_.shell().addToRecentDocs(0, nullptr);
-            return platform_.shell().lastClearProblems();
+            std::vector<Failure> failures;
+            for (const std::string& problem : platform_.shell().lastClearProblems()) {
+                failures.push_back({problem, problem});
+            }
+            return failures;
         },
-        say);
+        {say, nullptr, nullptr});
 }
 
 }  // namespace platform::headless

@@ -90,10 +90,11 @@ class HeadlessDriver {
     // every loaded form unloads.
     void askToEnd();
 
-    // Another start of the program in this session: `wisplet` (ShowOptions)
-    // or `wisplet --empty-now` (EmptyNow). The program of this desktop counts
-    // as running from its start until its process would exit, which here
-    // never comes, so after its end it is "ending". Returns the second
+    // Another start of the program in this session: `wisplet` (ShowOptions),
+    // `wisplet --empty-now` (EmptyNow) or `wisplet --exit` (Exit). The program
+    // of this desktop counts as running from its start until its process
+    // would exit, which here never comes, so after its end it is "ending"
+    // (and, asked to exit, counts as gone). Returns the second
     // start's exit status, or nullopt when no program runs and this start
     // would become the program. Without a session bus a start finds the
     // running program by its lock but cannot reach it. Its lines on standard

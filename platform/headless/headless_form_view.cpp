@@ -39,6 +39,10 @@ void HeadlessFormView::formChanged(Aspect aspect) {
 }
 
 void HeadlessFormView::controlChanged(Control& control, Aspect aspect) {
+    if (const auto* box = dynamic_cast<const TextBox*>(&control); box && aspect == Aspect::Hint) {
+        platform_.noteHint("hint " + box->name() + " " + box->hintTitle() + ": " + box->hintText());
+        return;
+    }
     auto* timer = dynamic_cast<Timer*>(&control);
     if (timer == nullptr || aspect != Aspect::Enabled) {
         return;

@@ -1,4 +1,5 @@
-// A QLabel that reports a click: a press and release of the left button over it.
+// A QLabel that reports a click: a press and release of the left button over
+// it, or a screen reader's press. A link's label says so to screen readers.
 #pragma once
 
 #include <QLabel>
@@ -11,6 +12,10 @@ class ClickLabel : public QLabel {
   public:
     using QLabel::QLabel;
 
+    [[nodiscard]] bool isLink() const { return link_; }
+    void setLink(bool link) { link_ = link; }
+    void click() { emit clicked(); }
+
   signals:
     void clicked();
 
@@ -20,6 +25,7 @@ class ClickLabel : public QLabel {
 
   private:
     bool pressed_ = false;
+    bool link_ = false;
 };
 
 }  // namespace platform::qt

@@ -7,8 +7,12 @@
 namespace platform::qt {
 
 LabelView::LabelView(Label& label, QWidget* parent, QObject* context)
-    : label_(label), widget_(new ClickLabel(QString::fromStdString(label.caption()), parent)) {
+    : label_(label), widget_(new ClickLabel(parent)) {
     const ControlSpec& spec = label.spec();
+    // A link before its text: setting the text makes Qt answer screen
+    // readers, with the interface the label is then found to need.
+    widget_->setLink(spec.accessible.link);
+    widget_->setText(QString::fromStdString(label.caption()));
     widget_->setTextFormat(Qt::PlainText);
     widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     widget_->setWordWrap(!spec.autoSize);

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "platform/form.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/desktop_notification.h"
 #include "platform/qt/qt_form_view.h"
 #include "platform/qt/recent/standard_error.h"
@@ -19,7 +20,9 @@ constexpr double TwipsPerInch = 1440.0;
 
 }  // namespace
 
-QtBinding::QtBinding(QObject* parent) : QObject(parent), shell_(*this) {}
+QtBinding::QtBinding(QObject* parent) : QObject(parent), shell_(*this) {
+    installAccessibleInterfaces();
+}
 
 QtBinding::~QtBinding() {
     closeAllWindows();
@@ -71,10 +74,11 @@ void QtBinding::reportError(const std::string& message) {
     sayOnStandardError(message);
 }
 
-void QtBinding::reportFailure(const std::string& message) {
-    reportError(message);
-    if (notified_.insert(message).second) {
-        notifyDesktop(QStringLiteral("Wisplet"), QString::fromStdString(message));
+void QtBinding::reportFailure(const Failure& failure) {
+    reportError(failure.line);
+    // Known by its line, which names the file and the system's reason.
+    if (notified_.insert(failure.line).second) {
+        notifyDesktop(QString::fromStdString(failure.notice));
     }
 }
 

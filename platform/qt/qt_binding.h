@@ -8,6 +8,7 @@
 //   caption_fitting.h); the menu bar drawn in the window, never a global one.
 // - Menus with access keys, greyed items and separators; the popup the
 //   program opens has its default item bold.
+// - A text box's hint as a tooltip just below the box.
 // - Both kinds of tray: StatusNotifierItem hosts on the session bus and XEmbed
 //   trays on X11, the icon made once a host appears and shown again to a host
 //   that restarts. NIM_ADD and NIM_DELETE only; the icon's picture is the
@@ -66,7 +67,7 @@ class QtBinding : public QObject, public Binding {
     void reportError(const std::string& message) override;
     // Standard error each time, and a desktop notification once per distinct
     // failure until its cause is gone.
-    void reportFailure(const std::string& message) override;
+    void reportFailure(const Failure& failure) override;
     void failureCleared(const std::string& prefix) override;
     QtSettingsStore& settings() override { return settings_; }
     QtShell& shell() override { return shell_; }
@@ -84,7 +85,7 @@ class QtBinding : public QObject, public Binding {
 
   private:
     QtSettingsStore settings_;
-    std::set<std::string> notified_;
+    std::set<std::string> notified_;  // the lines of the failures notified
     QtShell shell_;
     std::int32_t nextHandle_ = 1;
 };

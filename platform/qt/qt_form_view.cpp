@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/form.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/caption_fitting.h"
 #include "platform/qt/command_button_view.h"
 #include "platform/qt/frame_view.h"
@@ -126,6 +127,8 @@ void QtFormView::ensureBuilt() {
     placeControls();
     fitting.placeOverCaptionGaps();
     applyStackingAndTabOrder();
+    nameAccessibleControls(form_,
+                           [this](const Control& control) { return builtWidgetOf(control); });
 }
 
 void QtFormView::buildControls(std::optional<ControlKind> only) {
@@ -383,6 +386,8 @@ void QtFormView::popupMenu(MenuItem& menu, MenuItem* defaultItem) {
     auto* popup = new QMenu;
     popup->setObjectName(QStringLiteral("popup_") + QString::fromStdString(menu.name()));
     popup->setAttribute(Qt::WA_DeleteOnClose);
+    // A screen reader names the menu by its window title: the program's.
+    popup->setWindowTitle(QString::fromStdString(form_.caption()));
     const QPointer<QtFormView> guard(this);
     for (const MenuAction& added : addMenuActions(*popup, menu, defaultItem)) {
         if (!added.item->isSeparator()) {

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringDecoder>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/qt/recent/xdg_base_folder.h"
 
@@ -27,6 +30,18 @@ bool looksLikeText(const QString& path) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     (void)QString(utf8(bytes));
     return !bytes.contains('\0') && !utf8.hasError();
+}
+
+// QSettings tells that a write failed, never why: a new file beside the
+// settings, made and dropped as QSettings makes its own, finds the system's
+// reason.
+std::string whyNotWritable(const QString& path) {
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        return probe.errorString().toStdString();
+    }
+    probe.cancelWriting();
+    return "the system gave no reason";
 }
 
 }  // namespace
@@ -105,13 +120,19 @@ std::optional<std::string> QtSettingsStore::flushApplication(const std::string& 
         // Keep what could not be read rather than lose it to the new values.
         const QString keep = path + QStringLiteral(".damaged");
         QFile::remove(keep);
-        if (!QFile::rename(path, keep)) {
-            return "could not set aside the unreadable file " + path.toStdString();
+        QFile unreadable(path);
+        if (!unreadable.rename(keep)) {
+            return "the unreadable file " + path.toStdString() + " could not be set aside (" +
+                   unreadable.errorString().toStdString() + ")";
         }
         unusable_[application] = false;
     }
-    if (!QDir().mkpath(file.absolutePath())) {
-        return "could not create the folder " + file.absolutePath().toStdString();
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(file.absolutePath()).toStdString(),
+                                        error);
+    if (error) {
+        return "the folder " + file.absolutePath().toStdString() + " could not be made (" +
+               error.message() + ")";
     }
     QSettings settings(path, QSettings::IniFormat);
     settings.setAtomicSyncRequired(true);
@@ -123,7 +144,7 @@ std::optional<std::string> QtSettingsStore::flushApplication(const std::string& 
     }
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        return "could not write " + path.toStdString();
+        return path.toStdString() + " could not be written (" + whyNotWritable(path) + ")";
     }
     return std::nullopt;
 }

@@ -31,8 +31,8 @@ bool isOpenableAddress(const QUrl& url) {
 }  // namespace
 
 QtShell::QtShell(QtBinding& binding) : binding_(binding), tray_(binding) {
-    recentDocuments_.onProblem = [this](const QString& problem) {
-        binding_.reportFailure(problem.toStdString());
+    recentDocuments_.onProblem = [this](const Failure& problem) {
+        binding_.reportFailure(problem);
     };
 }
 
@@ -43,10 +43,10 @@ void QtShell::addToRecentDocs(std::uint32_t flags, const void* item) {
         recentDocuments_.clear();
         // A list that failed before and was emptied this time may fail anew
         // later: that is then a new failure, told again.
-        recentDocuments_.whenSettled([this](const QStringList& problems) {
-            for (const QString& problem : std::exchange(listFailures_, problems)) {
+        recentDocuments_.whenSettled([this](const QList<Failure>& problems) {
+            for (const Failure& problem : std::exchange(listFailures_, problems)) {
                 if (!problems.contains(problem)) {
-                    binding_.failureCleared(problem.toStdString());
+                    binding_.failureCleared(problem.line);
                 }
             }
         });

@@ -3,7 +3,7 @@
 // addresses, and raising a window.
 #pragma once
 
-#include <QStringList>
+#include <QList>
 #include <cstdint>
 #include <string>
 
@@ -32,7 +32,7 @@ class QtShell : public Shell {
   private:
     QtBinding& binding_;
     RecentDocuments recentDocuments_;
-    QStringList listFailures_;  // of the last clearing
+    QList<Failure> listFailures_;  // of the last clearing
     QtTray tray_;
 };
 

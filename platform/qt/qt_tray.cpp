@@ -32,7 +32,11 @@ const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
 // How long the watcher may take to answer.
 constexpr int AnswerMilliseconds = 1000;
-constexpr int NoHostNoticeMilliseconds = 3000;
+// At a login the panel may start well after the programs of the autostart
+// folder (session restore, a slow disk, an autostart delay): only a tray
+// still missing after this long is told of. A notice sent before a slow
+// panel docks the icon after all is withdrawn.
+constexpr int NoHostNoticeMilliseconds = 30'000;
 
 constexpr std::intptr_t WM_LBUTTONUP = 0x202;
 constexpr std::intptr_t WM_LBUTTONDBLCLK = 0x203;
@@ -106,9 +110,9 @@ bool QtTray::add(const NotifyIconFields& fields) {
             binding_.reportError(
                 "no notification area (system tray) is running yet; the icon appears as soon "
                 "as one starts");
-            notifyDesktop(QStringLiteral("Wisplet"),
-                          QStringLiteral("Wisplet's icon will appear as soon as a notification "
-                                         "area runs. Start Wisplet again to open its options."));
+            noHostNotice_ = notifyDesktop(
+                QStringLiteral("Wisplet's icon will appear as soon as a notification "
+                               "area runs. Start Wisplet again to open its options."));
         }
     });
     return true;
@@ -265,6 +269,11 @@ void QtTray::showIcon() {
     statusNotifierHost_ = statusNotifierHost_ || *chosenProtocolIsStatusNotifier;
     statusNotifier_ = *chosenProtocolIsStatusNotifier;
     icon_ = std::make_unique<QSystemTrayIcon>(trayIconPicture());
+    // The notice that no notification area runs is now wrong.
+    if (noHostNotice_) {
+        noHostNotice_->withdraw();
+        noHostNotice_.reset();
+    }
     icon_->setToolTip(QString::fromLatin1(fields_.tip.c_str()));
     connect(icon_.get(), &QSystemTrayIcon::activated, this, &QtTray::activate);
     if (statusNotifier_) {

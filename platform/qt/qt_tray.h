@@ -11,8 +11,10 @@
 #include <QSystemTrayIcon>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/notify_icon_fields.h"
+#include "platform/qt/desktop_notification.h"
 
 class QDBusServiceWatcher;
 class QMenu;
@@ -88,6 +90,8 @@ class QtTray : public QObject, private QAbstractNativeEventFilter {
     QString watcherOwner_;
     bool statusNotifierHost_ = false;
     QString hostSeen_;
+    // Sent when no host came in time; withdrawn when the icon docks.
+    std::optional<DesktopNotification> noHostNotice_;
 };
 
 }  // namespace platform::qt

@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QStringList>
+#include <QThread>
 #include <QVariantList>
 #include <QVariantMap>
 #include <string>
@@ -20,6 +21,9 @@ const QString ApplicationInterface = QStringLiteral("org.freedesktop.Application
 // A request may wait for every list to answer, KDE's activity manager too.
 constexpr int ShowOptionsTimeoutMs = 10'000;
 constexpr int EmptyNowTimeoutMs = 60'000;
+// How long --exit waits for the program to be gone once it took the request.
+constexpr int EndTimeoutMs = 30'000;
+constexpr int EndLookMs = 100;
 
 QString errorName(const char* what) {
     return applicationId() + QStringLiteral(".Error.") + QLatin1String(what);
@@ -77,7 +81,8 @@ std::optional<RequestAnswer> SessionBusChannel::handOver(InstanceRequest request
         error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
         return std::nullopt;
     }
-    RequestAnswer answer;
+    // Carried out, with lists it could not empty, which it has told of.
+    RequestAnswer answer{error == errorName("NotEmptied"), {}};
     const QStringList lines = reply.errorMessage().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines) {
         answer.problems.push_back(line.toStdString());
@@ -86,6 +91,19 @@ std::optional<RequestAnswer> SessionBusChannel::handOver(InstanceRequest request
         answer.problems = {"the running Wisplet did not answer in time"};
     }
     return answer;
+}
+
+bool SessionBusChannel::waitForEnd() {
+    // The name is let go when the program's process has gone.
+    const auto bus = reachableBus();
+    for (int waited = 0; bus && bus->interface()->isServiceRegistered(applicationId()).value();
+         waited += EndLookMs) {
+        if (waited >= EndTimeoutMs) {
+            return false;
+        }
+        QThread::msleep(EndLookMs);
+    }
+    return true;
 }
 
 SessionBusInstance::SessionBusInstance(QtBinding& binding, QObject* parent)
@@ -179,11 +197,15 @@ void SessionBusInstance::answer(const QDBusMessage& message, const QDBusConnecti
     }
     // Answered once every list has: KDE's activity manager answers later.
     binding_.shell().recentDocuments().whenSettled(
-        [message, connection](const QStringList& problems) mutable {
+        [message, connection](const QList<Failure>& problems) mutable {
+            QStringList lines;
+            for (const Failure& problem : problems) {
+                lines << QString::fromStdString(problem.line);
+            }
             connection.send(problems.isEmpty()
                                 ? message.createReply()
                                 : message.createErrorReply(errorName("NotEmptied"),
-                                                           problems.join(QLatin1Char('\n'))));
+                                                           lines.join(QLatin1Char('\n'))));
         });
 }
 

@@ -1,8 +1,8 @@
 // One program per session on Linux: the running program owns the application
 // ID as a well-known name on the session bus and answers the freedesktop
 // Application interface on it (Activate opens its options, ActivateAction
-// "empty-now" empties the lists). A second start finds the name taken and
-// asks over the bus instead of running.
+// "empty-now" empties the lists, "exit" ends it as its Exit does). A second
+// start finds the name taken and asks over the bus instead of running.
 #pragma once
 
 #include <QDBusConnection>
@@ -24,6 +24,7 @@ QString applicationObjectPath();
 class SessionBusChannel : public InstanceChannel {
   public:
     std::optional<RequestAnswer> handOver(InstanceRequest request) override;
+    bool waitForEnd() override;
 };
 
 // The running program's side: owns the name for its whole run.

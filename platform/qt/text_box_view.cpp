@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include "platform/form.h"
 #include "platform/qt/virtual_keys.h"
@@ -151,6 +152,12 @@ void TextBoxView::show(Aspect aspect) {
             break;
         case Aspect::Selection:
             showSelection();
+            break;
+        case Aspect::Hint:
+            // Given the box's corner, Qt puts the tip just below it, as it puts
+            // one below the pointer.
+            QToolTip::showText(widget_->mapToGlobal(QPoint(0, 0)),
+                               QString::fromStdString(box_.hintText()), widget_);
             break;
         case Aspect::Enabled:
             widget_->setEnabled(box_.enabled());

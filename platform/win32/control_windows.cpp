@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/win32/accessible_names.h"
+#include "platform/win32/default_button.h"
 #include "platform/win32/stacking_order.h"
 #include "platform/win32/text_box_edit.h"
 #include "platform/win32/wide_text.h"
@@ -89,6 +91,10 @@ void Win32FormView::createControlWindows() {
     // Each window goes to the bottom as it is made, so the first made is on
     // top: containers come after their contents and so lie below them.
     for (Control* control : stackingOrder(form_)) {
+        if (HWND label =
+                createNameLabel(window_, *control, pixelRect(*control), platform_.instance())) {
+            SetWindowPos(label, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
         HWND child = createControlWindow(*control);
         if (child != nullptr) {
             SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -137,15 +143,19 @@ HWND Win32FormView::createControlWindow(Control& control) {
     } else if (const auto* option = dynamic_cast<const OptionButton*>(&control)) {
         SendMessageW(child, BM_SETCHECK, option->value() ? BST_CHECKED : BST_UNCHECKED, 0);
     } else if (const auto* picture = dynamic_cast<const PictureBox*>(&control)) {
-        if (HICON icon = platform_.icon(picture->picture()); icon != nullptr) {
-            SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+        if (platform_.icon(picture->picture()) != nullptr) {
+            SendMessageW(child, STM_SETICON,
+                         reinterpret_cast<WPARAM>(programIconAt(MulDiv(32, dpi_, 96))), 0);
         }
     } else if (const auto* label = dynamic_cast<const Label*>(&control)) {
         sizeToCaption(*label);
+    } else if (control.kind() == ControlKind::CommandButton) {
+        followFocusWithDefaultBorder(child, spec.isDefault);
     }
     if (!spec.toolTip.empty()) {
         addToolTip(child, spec.toolTip);
     }
+    annotateControl(child, control);
     return child;
 }
 

@@ -4,10 +4,10 @@
 
 #include <shlobj.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/console_output.h"
 #include "platform/program.h"
 #include "platform/win32/session_instance.h"
 #include "platform/win32/win32_binding.h"
@@ -21,12 +21,10 @@ namespace {
 constexpr int MarkerLooks = 50;
 constexpr DWORD MarkerLookMs = 100;
 
-// A Windows program has no console of its own: a line goes to standard error
-// when the caller gave it one (a redirection), and always to the debugger
-// output, where the program's other reports go.
+// A line for the person at the Command Prompt, and for the debugger output,
+// where the program's other reports go.
 void sayLine(const std::string& line) {
-    std::fprintf(stderr, "wisplet: %s\n", line.c_str());
-    std::fflush(stderr);
+    writeStandardError("wisplet: " + line + "\n");
     win32::writeDebugOutput(line);
 }
 
@@ -52,16 +50,20 @@ int runProgram(int /*argc*/, char** /*argv*/, const std::function<void()>& start
     return binding.run(startUp);
 }
 
-int emptyRecentDocumentsNow(int /*argc*/, char** /*argv*/) {
+int emptyRecentDocumentsNow(int /*argc*/, char** /*argv*/, EmptyNowSuccess /*success*/) {
     win32::WindowMessageChannel runningProgram;
-    return emptyListsNow(
-        runningProgram,
-        [] {
-            // The shell's own clear, which reports nothing.
-            ::SHAddToRecentDocs(SHARD_PIDL, nullptr);
-            return std::vector<std::string>{};
-        },
-        sayLine);
+    return emptyListsNow(runningProgram,
+                         [] {
+                             // The shell's own clear, which reports nothing.
+                             ::SHAddToRecentDocs(SHARD_PIDL, nullptr);
+                             return std::vector<Failure>{};
+                         },
+                         {sayLine, nullptr, nullptr});
+}
+
+int exitRunningProgram(int /*argc*/, char** /*argv*/) {
+    win32::WindowMessageChannel runningProgram;
+    return askRunningProgramToExit(runningProgram, sayLine);
 }
 
 std::span<const ToolkitOption> toolkitOptions() {

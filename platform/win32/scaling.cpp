@@ -4,6 +4,10 @@
 // than stretched as a bitmap by the system.
 #include "platform/win32/win32_form_view.h"
 
+#include "platform/win32/monitor_dpi.h"
+#include "platform/win32/resource_ids.h"
+#include "platform/win32/win32_binding.h"
+
 namespace platform::win32 {
 
 namespace {
@@ -37,6 +41,42 @@ RECT Win32FormView::outerRect(int dpi, DWORD style) const {
         AdjustWindowRectEx(&frame, style, menu, 0);
     }
     return frame;
+}
+
+// The program's icon drawn for the size, not scaled from another; the view
+// owns it.
+HICON Win32FormView::programIconAt(int size) {
+    auto* icon =
+        static_cast<HICON>(LoadImageW(platform_.instance(), MAKEINTRESOURCEW(WISPLET_ICON_ID),
+                                      IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    if (icon != nullptr) {
+        ownedIcons_.push_back(icon);
+    }
+    return icon;
+}
+
+// The title bar's and the taskbar's icons at the window's DPI.
+void Win32FormView::showWindowIcons() {
+    if (platform_.icon(form_.layout().icon) == nullptr) {
+        return;
+    }
+    SendMessageW(window_, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(programIconAt(MulDiv(32, dpi_, 96))));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(programIconAt(MulDiv(16, dpi_, 96))));
+}
+
+// Windows tells a window of a DPI change only when it moves to another
+// screen or the scaling changes while it is shown; each show checks the
+// monitor it comes up on.
+void Win32FormView::layOutAtMonitorDpi() {
+    const int dpi = windowDpi(window_);
+    if (dpi == dpi_) {
+        return;
+    }
+    RECT place{};
+    GetWindowRect(window_, &place);
+    onDpiChanged(dpi, place);
 }
 
 void Win32FormView::onDpiChanged(int dpi, const RECT& suggested) {
@@ -76,10 +116,23 @@ void Win32FormView::onDpiChanged(int dpi, const RECT& suggested) {
         }
     }
     widenForLabels();
+    std::vector<HICON> oldIcons;
+    oldIcons.swap(ownedIcons_);
+    showWindowIcons();
+    for (const auto& control : form_.controls()) {
+        if (const auto* picture = dynamic_cast<const PictureBox*>(control.get());
+            picture != nullptr && platform_.icon(picture->picture()) != nullptr) {
+            SendMessageW(windowOf(*picture), STM_SETICON,
+                         reinterpret_cast<WPARAM>(programIconAt(MulDiv(32, dpi, 96))), 0);
+        }
+    }
     InvalidateRect(window_, nullptr, TRUE);
     DeleteObject(oldDialogFont);
     for (HFONT font : oldFonts) {
         DeleteObject(font);
+    }
+    for (HICON icon : oldIcons) {
+        DestroyIcon(icon);
     }
 }
 

@@ -21,9 +21,20 @@ constexpr DWORD LongestRequest = 64;
 constexpr LRESULT RequestCarriedOut = 1;
 constexpr LRESULT RequestRefused = 2;
 constexpr UINT AnswerTimeoutMs = 10'000;
+// How long --exit waits for the program to be gone once it took the request.
+constexpr DWORD EndTimeoutMs = 30'000;
+constexpr DWORD EndLookMs = 100;
 
 std::wstring windowClassName() {
     return toWide(forms::build_info::AppId);
+}
+
+// Whether the marker CreateMutexW just gave (or did not) belongs to another
+// program. One running elevated made it with rights this one lacks: the call
+// then fails with access denied, which still means a program runs.
+bool isHeldElsewhere(HANDLE mutex) {
+    const DWORD error = GetLastError();
+    return mutex != nullptr ? error == ERROR_ALREADY_EXISTS : error == ERROR_ACCESS_DENIED;
 }
 
 }  // namespace
@@ -32,7 +43,7 @@ SessionMarker::SessionMarker() {
     // "Local\" keeps it to this logon session, as each user's desktop has its own program.
     const std::wstring name = L"Local\\" + windowClassName();
     mutex_ = CreateMutexW(nullptr, FALSE, name.c_str());
-    heldElsewhere_ = mutex_ != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;
+    heldElsewhere_ = isHeldElsewhere(mutex_);
 }
 
 SessionMarker::~SessionMarker() {
@@ -47,8 +58,14 @@ bool SessionMarker::takeIfFree() {
     }
     const std::wstring name = L"Local\\" + windowClassName();
     mutex_ = CreateMutexW(nullptr, FALSE, name.c_str());
-    heldElsewhere_ = mutex_ != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;
+    heldElsewhere_ = isHeldElsewhere(mutex_);
     return !heldElsewhere_;
+}
+
+WindowMessageChannel::~WindowMessageChannel() {
+    if (process_ != nullptr) {
+        CloseHandle(process_);
+    }
 }
 
 std::optional<RequestAnswer> WindowMessageChannel::handOver(InstanceRequest request) {
@@ -57,6 +74,18 @@ std::optional<RequestAnswer> WindowMessageChannel::handOver(InstanceRequest requ
     if (running == nullptr) {
         return std::nullopt;
     }
+    running_ = running;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(running, &processId);
+    // The running program brings its window to the front on the request;
+    // Windows lets it only when the program in the foreground (this start)
+    // allows it.
+    if (processId != 0) {
+        AllowSetForegroundWindow(processId);
+    }
+    if (request == InstanceRequest::Exit && process_ == nullptr && processId != 0) {
+        process_ = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    }
     const std::string_view name = requestName(request);
     COPYDATASTRUCT data{RequestTag, static_cast<DWORD>(name.size()),
                         const_cast<char*>(name.data())};  // NOLINT: the API takes no const
@@ -64,8 +93,17 @@ std::optional<RequestAnswer> WindowMessageChannel::handOver(InstanceRequest requ
     if (SendMessageTimeoutW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
                             SMTO_ABORTIFHUNG | SMTO_BLOCK, AnswerTimeoutMs, &answer) == 0) {
         // Gone meanwhile, or hung: a window that no longer exists runs nothing.
+        const DWORD error = GetLastError();
         if (IsWindow(running) == FALSE) {
             return std::nullopt;
+        }
+        // Windows keeps a program of lower rights from sending to one
+        // started as administrator.
+        if (error == ERROR_ACCESS_DENIED) {
+            return RequestAnswer{
+                false,
+                {"the running Wisplet runs with higher rights (as administrator) and takes no "
+                 "requests from this one"}};
         }
         return RequestAnswer{false, {"the running Wisplet did not answer in time"}};
     }
@@ -76,6 +114,20 @@ std::optional<RequestAnswer> WindowMessageChannel::handOver(InstanceRequest requ
         return RequestAnswer{false, {"the running Wisplet is ending; start it again in a moment"}};
     }
     return RequestAnswer{false, {"the running Wisplet did not take the request"}};
+}
+
+bool WindowMessageChannel::waitForEnd() {
+    if (process_ != nullptr) {
+        return WaitForSingleObject(process_, EndTimeoutMs) == WAIT_OBJECT_0;
+    }
+    // Without a handle on its process, its window going is the next best sign.
+    for (DWORD waited = 0; IsWindow(running_) != FALSE; waited += EndLookMs) {
+        if (waited >= EndTimeoutMs) {
+            return false;
+        }
+        Sleep(EndLookMs);
+    }
+    return true;
 }
 
 RequestWindow::RequestWindow(Win32Binding& binding) : binding_(binding) {

@@ -1,7 +1,7 @@
 // One program per session on Windows: a named mutex in the session's
 // namespace marks the running program, and a message-only window of a class
 // named after the application ID takes the requests of later starts as
-// WM_COPYDATA messages ("show-options", "empty-now").
+// WM_COPYDATA messages ("show-options", "empty-now", "exit").
 #pragma once
 
 #include "platform/win32/windows_api.h"
@@ -36,7 +36,18 @@ class SessionMarker {
 // A second start's way to the running program.
 class WindowMessageChannel : public InstanceChannel {
   public:
+    WindowMessageChannel() = default;
+    ~WindowMessageChannel() override;
+    WindowMessageChannel(const WindowMessageChannel&) = delete;
+    WindowMessageChannel& operator=(const WindowMessageChannel&) = delete;
+
     std::optional<RequestAnswer> handOver(InstanceRequest request) override;
+    bool waitForEnd() override;
+
+  private:
+    HWND running_ = nullptr;
+    // The running program's process, opened before it is asked to exit.
+    HANDLE process_ = nullptr;
 };
 
 // The running program's side: the window that takes the requests.

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "platform/win32/first_start_greeting.h"
+#include "platform/win32/monitor_dpi.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/wide_text.h"
@@ -20,7 +22,10 @@ constexpr const wchar_t* FormWindowClass = L"WispletForm";
 }  // namespace
 
 Win32Binding::Win32Binding(HINSTANCE instance, std::wstring settingsBase)
-    : instance_(instance), settings_(HKEY_CURRENT_USER, std::move(settingsBase)) {
+    : instance_(instance),
+      settingsBase_(std::move(settingsBase)),
+      settings_(HKEY_CURRENT_USER, settingsBase_) {
+    shell_.iconHeld = [this] { onIconHeld(); };
     // The shell's verbs may be carried out by COM handlers (a mail program
     // for mailto:), which need COM on this thread.
     comInitialized_ =
@@ -68,12 +73,11 @@ std::unique_ptr<FormView> Win32Binding::createFormView(Form& form) {
 }
 
 ScreenMetrics Win32Binding::screen() const {
-    HDC screenContext = GetDC(nullptr);
-    int dpiX = GetDeviceCaps(screenContext, LOGPIXELSX);
-    int dpiY = GetDeviceCaps(screenContext, LOGPIXELSY);
-    ReleaseDC(nullptr, screenContext);
+    // The primary monitor's DPI as it is now, which the forms are laid out
+    // at when they are centred there.
+    const double twipsPerPixel = 1440.0 / primaryMonitorDpi();
     return ScreenMetrics{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                         1440.0 / (dpiX > 0 ? dpiX : 96), 1440.0 / (dpiY > 0 ? dpiY : 96)};
+                         twipsPerPixel, twipsPerPixel};
 }
 
 std::string Win32Binding::appPath() const {
@@ -90,6 +94,25 @@ void Win32Binding::quit() {
 
 void Win32Binding::reportError(const std::string& message) {
     writeDebugOutput(message);
+}
+
+void Win32Binding::reportFailure(const std::string& message) {
+    reportError(message);
+    if (shownFailures_.insert(message).second) {
+        balloon_.show(message, TrayBalloon::Kind::Warning, ended());
+    }
+}
+
+void Win32Binding::failureCleared(const std::string& prefix) {
+    std::erase_if(shownFailures_,
+                  [&](const std::string& text) { return text.starts_with(prefix); });
+}
+
+void Win32Binding::onIconHeld() {
+    if (claimFirstStartGreeting(settingsBase_)) {
+        balloon_.show(FirstStartGreeting, TrayBalloon::Kind::Information, false);
+    }
+    balloon_.iconHeld();
 }
 
 HICON Win32Binding::icon(const std::string& resource) const {

@@ -11,6 +11,8 @@
 //   and arrows between options as the system's own dialogs have them.
 // - Menus with access keys, greyed items and separators, submenus, and the
 //   popup's default item bold (SetMenuDefaultItem).
+// - A text box's hint as the edit's balloon tip (EM_SHOWBALLOONTIP); Wine's
+//   edit does not draw one.
 // - The shell's functions as they are: Shell_NotifyIconA with the 88-byte
 //   record (every message passed on), an icon the shell refuses offered
 //   again for a minute, every icon added again when Explorer restarts;
@@ -18,19 +20,26 @@
 //   wide call when the ANSI code page cannot spell a path); SHAddToRecentDocs.
 // - Settings in the registry under HKEY_CURRENT_USER.
 // - One program per session (a named mutex and a message window).
+// - The command line's answers at a Command Prompt: in the console that
+//   started the program, or where its output is redirected.
 //
-// Leaves out: a failure is written to the debugger output only, with no
-// notice a person sees (the base binding's reportFailure), and its clearing
-// is not tracked.
+// - A failure a person must learn of: the debugger output, and once per
+//   distinct failure until it clears, a balloon from the program's icon;
+//   the first start's greeting, once per user, in a balloon.
+//
+// Leaves out: a balloon when no notification area ever took the icon (the
+// failure is then in the debugger output only).
 #pragma once
 
 #include "platform/win32/windows_api.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/binding.h"
 #include "platform/win32/registry_settings_store.h"
+#include "platform/win32/tray_balloon.h"
 #include "platform/win32/win32_shell.h"
 
 namespace platform::win32 {
@@ -52,6 +61,8 @@ class Win32Binding : public Binding {
     void beep() override;
     void quit() override;
     void reportError(const std::string& message) override;
+    void reportFailure(const std::string& message) override;
+    void failureCleared(const std::string& prefix) override;
     RegistrySettingsStore& settings() override { return settings_; }
     Win32Shell& shell() override { return shell_; }
 
@@ -64,6 +75,7 @@ class Win32Binding : public Binding {
     [[nodiscard]] HICON icon(const std::string& resource) const;
     [[nodiscard]] HCURSOR cursor(const std::string& resource) const;
     [[nodiscard]] UINT taskbarCreatedMessage() const { return taskbarCreated_; }
+    TrayBalloon& balloon() { return balloon_; }
 
     // The view behind one of the program's form windows, else null.
     [[nodiscard]] Win32FormView* viewOf(HWND window) const;
@@ -83,8 +95,16 @@ class Win32Binding : public Binding {
     HCURSOR handCursor_ = nullptr;
     UINT taskbarCreated_ = 0;
     bool comInitialized_ = false;
+    // The shell has taken the icon: the first start's greeting, then a
+    // balloon that waited for the icon.
+    void onIconHeld();
+
+    std::wstring settingsBase_;
     RegistrySettingsStore settings_;
     Win32Shell shell_;
+    TrayBalloon balloon_{shell_};
+    // Failures shown in a balloon and not cleared since.
+    std::set<std::string> shownFailures_;
 };
 
 // Writes a line "wisplet: ..." to the debugger output.

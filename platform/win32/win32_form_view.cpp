@@ -1,10 +1,12 @@
 #include "platform/win32/win32_form_view.h"
+#include "platform/win32/accessible_names.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/win32/monitor_dpi.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_binding.h"
 #include "platform/win32/win32_shell.h"
@@ -39,9 +41,7 @@ Win32FormView::Win32FormView(Win32Binding& platform, Form& form)
       twips_(platform.screen().twipsPerPixelX),
       controlWindows_(form.controls().size(), nullptr) {
     const FormLayout& layout = form.layout();
-    HDC screenContext = GetDC(nullptr);
-    dpi_ = GetDeviceCaps(screenContext, LOGPIXELSY);
-    ReleaseDC(nullptr, screenContext);
+    dpi_ = primaryMonitorDpi();
     dialogFont_ = createDialogFont(dpi_);
 
     menuBar_ = createMenuBar();
@@ -57,12 +57,7 @@ Win32FormView::Win32FormView(Win32Binding& platform, Form& form)
     // A program run as administrator must still hear a restarted Explorer,
     // which runs with less rights.
     ChangeWindowMessageFilterEx(window_, platform_.taskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
-    HICON bigIcon = platform_.icon(layout.icon);
-    if (bigIcon != nullptr) {
-        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
-        SendMessageW(window_, WM_SETICON, ICON_SMALL,
-                     reinterpret_cast<LPARAM>(platform_.smallProgramIcon()));
-    }
+    showWindowIcons();
     createControlWindows();
     for (const auto& control : form.controls()) {
         if (auto* timer = dynamic_cast<Timer*>(control.get())) {
@@ -75,6 +70,7 @@ Win32FormView::~Win32FormView() {
     if (window_ != nullptr) {
         // Messages from here on go to the default procedure, not to this view.
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        clearAnnotations(controlWindows_);
         DestroyWindow(window_);  // its children, timers, menu bar and tooltip go with it
     }
     if (dialogFont_ != nullptr) {
@@ -82,6 +78,9 @@ Win32FormView::~Win32FormView() {
     }
     for (HFONT font : ownedFonts_) {
         DeleteObject(font);
+    }
+    for (HICON icon : ownedIcons_) {
+        DestroyIcon(icon);
     }
 }
 
@@ -153,6 +152,7 @@ void Win32FormView::showVisible() {
         postWindowSync();
         return;
     }
+    layOutAtMonitorDpi();
     ShowWindow(window_, SW_SHOWNORMAL);
     focusActiveControl();
 }
@@ -212,6 +212,11 @@ void Win32FormView::controlChanged(Control& control, Aspect aspect) {
                 showSelection(*box);
             }
             break;
+        case Aspect::Hint:
+            if (const auto* box = dynamic_cast<const TextBox*>(&control)) {
+                showHint(*box);
+            }
+            break;
         case Aspect::Value:
             if (const auto* bar = dynamic_cast<const VScrollBar*>(&control)) {
                 showScrollValue(*bar);
@@ -252,6 +257,19 @@ void Win32FormView::showSelection(TextBox& box) {
     int start = utf16Offset(text, box.selStart());
     int end = utf16Offset(text, box.selStart() + box.selLength());
     SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+}
+
+// A balloon tip pointing at the edit; it goes away by itself or at the next
+// key typed there.
+void Win32FormView::showHint(const TextBox& box) {
+    const std::wstring title = toWide(box.hintTitle());
+    const std::wstring text = toWide(box.hintText());
+    EDITBALLOONTIP tip{};
+    tip.cbStruct = sizeof(tip);
+    tip.pszTitle = title.c_str();
+    tip.pszText = text.c_str();
+    tip.ttiIcon = TTI_INFO;
+    SendMessageW(windowOf(box), EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
 }
 
 void Win32FormView::showScrollValue(const VScrollBar& bar) {

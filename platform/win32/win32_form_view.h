@@ -57,11 +57,15 @@ class Win32FormView : public FormView {
     // current event is over.
     static constexpr UINT SyncWindowMessage = WM_APP + 1;
 
-    // Scaling (scaling.cpp): the fonts and the window's outer size at a DPI,
-    // and a new layout when the window moves to a screen of another DPI.
+    // Scaling (scaling.cpp): the fonts, icons and the window's outer size at
+    // a DPI, and a new layout when the window comes to a screen of another
+    // DPI, or the screen's scaling changed while it was hidden.
     [[nodiscard]] static HFONT createDialogFont(int dpi);
     [[nodiscard]] RECT outerRect(int dpi, DWORD style) const;
     void onDpiChanged(int dpi, const RECT& suggested);
+    void layOutAtMonitorDpi();
+    void showWindowIcons();
+    [[nodiscard]] HICON programIconAt(int size);
 
     // Creation (control_windows.cpp, menus.cpp).
     void createControlWindows();
@@ -83,6 +87,7 @@ class Win32FormView : public FormView {
     void syncWindow();
     void showText(TextBox& box);
     void showSelection(TextBox& box);
+    void showHint(const TextBox& box);
     void showScrollValue(const VScrollBar& bar);
     void showTimer(const Timer& timer);
     void showMenuEnabled(const MenuItem& item);
@@ -112,6 +117,7 @@ class Win32FormView : public FormView {
     HWND toolTip_ = nullptr;
     HFONT dialogFont_ = nullptr;
     std::vector<HFONT> ownedFonts_;
+    std::vector<HICON> ownedIcons_;     // the program's icon at the window's DPI
     std::vector<HWND> controlWindows_;  // by control index; null for timers and menus
     std::map<const MenuItem*, MenuPlace> menuPlaces_;
     HWND lastFocus_ = nullptr;

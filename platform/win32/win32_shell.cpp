@@ -49,6 +49,9 @@ std::int32_t Win32Shell::notifyIcon(std::uint32_t message, std::span<std::uint8_
     if (message == NIM_ADD) {
         registered_[id] = handed;
     } else if (message == NIM_DELETE) {
+        if (registered_.contains(id) && !refused_.contains(id)) {
+            removed_ = registered_[id];
+        }
         registered_.erase(id);
         refused_.erase(id);
     }
@@ -56,6 +59,8 @@ std::int32_t Win32Shell::notifyIcon(std::uint32_t message, std::span<std::uint8_
     std::memcpy(record.data(), handed.data(), handed.size());
     if (message == NIM_ADD && result == FALSE) {
         retryLater(id);
+    } else if (message == NIM_ADD) {
+        tellIconHeld();
     }
     return result;
 }
@@ -66,6 +71,8 @@ void Win32Shell::registerIconsAgain(HWND window) {
             NotifyIconRecord handed = record;
             if (callNotifyIcon(NIM_ADD, handed) == FALSE) {
                 retryLater(id);
+            } else {
+                tellIconHeld();
             }
         }
     }
@@ -89,9 +96,13 @@ void Win32Shell::retryRefusedIcons(HWND window) {
         // it answers a modification.
         NotifyIconRecord modified = registered_.at(id);
         NotifyIconRecord added = modified;
-        if (callNotifyIcon(NIM_MODIFY, modified) != FALSE ||
-            callNotifyIcon(NIM_ADD, added) != FALSE || --triesLeft <= 0) {
+        bool held = callNotifyIcon(NIM_MODIFY, modified) != FALSE ||
+                    callNotifyIcon(NIM_ADD, added) != FALSE;
+        if (held || --triesLeft <= 0) {
             refused = refused_.erase(refused);
+            if (held) {
+                tellIconHeld();
+            }
         } else {
             waiting = true;
             ++refused;
@@ -99,6 +110,21 @@ void Win32Shell::retryRefusedIcons(HWND window) {
     }
     if (!waiting) {
         KillTimer(window, RetryTimerId);
+    }
+}
+
+std::optional<NotifyIconRecord> Win32Shell::heldIcon() const {
+    for (const auto& [id, record] : registered_) {
+        if (!refused_.contains(id)) {
+            return record;
+        }
+    }
+    return std::nullopt;
+}
+
+void Win32Shell::tellIconHeld() const {
+    if (iconHeld) {
+        iconHeld();
     }
 }
 

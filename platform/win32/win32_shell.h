@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/shell.h"
@@ -37,17 +38,27 @@ class Win32Shell : public Shell {
 
     // Sees every record exactly as it is handed to Shell_NotifyIconA.
     std::function<void(std::uint32_t message, const NotifyIconRecord& handed)> notifyIconObserver;
+    // Told each time the shell takes an icon (the first add, a retry, or an
+    // add after Explorer restarted).
+    std::function<void()> iconHeld;
+
+    // The icon the shell holds now, if any: one registered and not refused.
+    [[nodiscard]] std::optional<NotifyIconRecord> heldIcon() const;
+    // The last icon removed while the shell held it.
+    [[nodiscard]] std::optional<NotifyIconRecord> removedIcon() const { return removed_; }
 
   private:
     BOOL callNotifyIcon(std::uint32_t message, NotifyIconRecord& record);
 
     using IconId = std::pair<std::uint32_t, std::uint32_t>;
     void retryLater(const IconId& id);
+    void tellIconHeld() const;
 
     // Registered icons by window and identifier.
     std::map<IconId, NotifyIconRecord> registered_;
     // Registered icons the shell refused, with the tries left.
     std::map<IconId, int> refused_;
+    std::optional<NotifyIconRecord> removed_;
 };
 
 // The window handle behind the program's 32-bit handle number.

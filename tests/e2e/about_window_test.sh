@@ -15,15 +15,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=e2e_session.sh
 source "$here/e2e_session.sh"
 e2e_begin
-mkdir -p "$shots" "$work/bin"
-
-opened="$work/opened.log"
-: >"$opened"
-for opener in xdg-open xdg-email; do
-    printf '#!/bin/sh\necho "%s $*" >>"%s"\n' "$opener" "$opened" >"$work/bin/$opener"
-    chmod +x "$work/bin/$opener"
-done
-export PATH="$work/bin:$PATH"
+mkdir -p "$shots"
+e2e_record_opener
 
 desktop_start_trayer
 e2e_start_program

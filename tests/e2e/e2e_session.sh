@@ -34,6 +34,18 @@ fail() {
 
 ok() { echo "ok: $*"; }
 
+# Starts the recording notification server on the session bus and waits for
+# it. Sets $notices, the log of what it was sent; notices_sent counts them.
+e2e_start_notification_server() {
+    notices="$work/notices.log"
+    : >"$notices"
+    "$e2e_python" "$e2e_here/notification_server.py" "$notices" >"$work/notifications.ready" &
+    desktop_pids+=($!)
+    desktop_wait_for "grep -q ready '$work/notifications.ready'" 10 ||
+        fail "the notification server did not start"
+}
+notices_sent() { grep -c '"body"' "$notices" || true; }
+
 # Starts the program, optionally behind a wrapper command (faketime ...).
 # Its output goes to $work/wisplet.log. Sets $wisplet_pid.
 e2e_start_program() {
@@ -73,6 +85,20 @@ e2e_write_settings() {
 e2e_setting() {
     [ -f "$conf" ] && sed -n "s/^$1=//p" "$conf"
     return 0
+}
+
+# Puts recording stand-ins for the desktop's openers (xdg-open, xdg-email)
+# first on the PATH: each call is a line "opener arguments" in $opened.
+e2e_record_opener() {
+    local opener
+    opened="$work/opened.log"
+    : >"$opened"
+    mkdir -p "$work/bin"
+    for opener in xdg-open xdg-email; do
+        printf '#!/bin/sh\necho "%s $*" >>"%s"\n' "$opener" "$opened" >"$work/bin/$opener"
+        chmod +x "$work/bin/$opener"
+    done
+    export PATH="$work/bin:$PATH"
 }
 
 # --- tray hosts -------------------------------------------------------------

@@ -2,7 +2,9 @@
 """A desktop notification service for tests on a private session bus.
 
 It owns org.freedesktop.Notifications and appends each notification it is
-sent to a log file as one JSON line: {"app": ..., "summary": ..., "body": ...}.
+sent to a log file as one JSON line: {"id": ..., "app": ..., "summary": ...,
+"body": ..., "expire": <timeout in ms, -1 for the server's>, "transient":
+<the hint>}; each CloseNotification as {"closed": id}.
 Usage: notification_server.py LOG
 """
 import json
@@ -37,11 +39,16 @@ sent = 0
 def method_call(connection, sender, path, interface, method, parameters, invocation):
     global sent
     if method == "Notify":
-        app, _, _, summary, body, _, _, _ = parameters.unpack()
-        log.write(json.dumps({"app": app, "summary": summary, "body": body}) + "\n")
-        log.flush()
+        app, _, _, summary, body, _, hints, expire = parameters.unpack()
         sent += 1
+        log.write(json.dumps({"id": sent, "app": app, "summary": summary, "body": body,
+                              "expire": expire, "transient": bool(hints.get("transient"))}) + "\n")
+        log.flush()
         invocation.return_value(GLib.Variant("(u)", (sent,)))
+    elif method == "CloseNotification":
+        log.write(json.dumps({"closed": parameters.unpack()[0]}) + "\n")
+        log.flush()
+        invocation.return_value(None)
     elif method == "GetCapabilities":
         invocation.return_value(GLib.Variant("(as)", (["body"],)))
     elif method == "GetServerInformation":

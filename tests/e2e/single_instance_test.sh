@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # One Wisplet per session, as a user meets it: a second start opens the
 # options of the one that runs and ends; --empty-now empties the lists through
-# the running program or, with none, alone; without a notification area one
-# desktop notification says where the icon went. Without a session bus the
-# program's lock (in the runtime folder, or without one in Qt's private
-# stand-in) still keeps it one: a second start says it cannot reach it.
+# the running program or, with none, alone; --exit ends the running program as
+# its Exit does. Without a session bus the program's lock (in the runtime
+# folder, or without one in Qt's private stand-in) still keeps it one: a second
+# start says it cannot reach it.
 # Usage: single_instance_test.sh <wisplet program> <application id>
 set -euo pipefail
 program=$1
@@ -89,10 +89,21 @@ grep -q 'recently-used.xbel' "$work/second.err" ||
 ok "a list that cannot be emptied gives status $status and: $(head -n 1 "$work/second.err")"
 rm "$list"
 
-# --- --empty-now alone ---------------------------------------------------------
-kill "$first_pid"
-e2e_program_ends 10
+# --- --exit ---------------------------------------------------------------------
 rm -f "$conf"
+[ "$(second_start --exit)" = 0 ] || fail "--exit failed: $(cat "$work/second.err")"
+# --exit returns once the program is gone, its settings written.
+! kill -0 "$first_pid" 2>/dev/null || fail "the running program is still there after --exit"
+e2e_program_ends 10
+grep -q '^txtDocs=' "$conf" || fail "--exit did not have the settings written"
+[ "$(icons_docked)" = 0 ] || fail "the icon stayed after --exit"
+ok "--exit ends the running program as Exit does, settings written, status 0"
+rm -f "$conf"
+[ "$(second_start --exit)" = 0 ] || fail "--exit with none running failed: $(cat "$work/second.err")"
+[ ! -e "$conf" ] || fail "--exit with none running wrote the settings"
+ok "--exit with no program running does nothing and exits 0"
+
+# --- --empty-now alone ---------------------------------------------------------
 desktop_seed_recent 3
 status=0
 DISPLAY= timeout 20 "$program" --empty-now >"$work/alone.out" 2>"$work/alone.err" || status=$?
@@ -102,37 +113,7 @@ DISPLAY= timeout 20 "$program" --empty-now >"$work/alone.out" 2>"$work/alone.err
 [ "$(icons_docked)" = 0 ] || fail "--empty-now alone left an icon in the tray"
 ok "--empty-now with no program running empties the list alone, with no display, icon or settings"
 
-# --- no notification area ------------------------------------------------------
-notices="$work/notices.log"
-: >"$notices"
-"$e2e_python" "$here/notification_server.py" "$notices" >"$work/notifications.ready" &
-desktop_pids+=($!)
-desktop_wait_for "grep -q ready '$work/notifications.ready'" 10 || fail "the notification server did not start"
-e2e_stop "$trayer_pid"
-e2e_start_program
-sleep 6
-[ "$(wc -l <"$notices")" = 1 ] || fail "$(wc -l <"$notices") notifications without a tray: $(cat "$notices")"
-"$e2e_python" - "$notices" <<'PY' || fail "the notification says: $(cat "$notices")"
-import json, sys
-notice = json.loads(open(sys.argv[1]).readline())
-assert notice["summary"] == "Wisplet", notice
-assert "notification area" in notice["body"] and "again" in notice["body"], notice
-PY
-grep -q 'no notification area' "$work/wisplet.log" || fail "no line on standard error without a tray"
-ok "without a notification area one notification says so: $(head -n 1 "$notices")"
-
-kill "$wisplet_pid"
-e2e_program_ends 10
-desktop_start_trayer
-e2e_start_program
-desktop_wait_for desktop_tray_icon_position 10 || fail "the icon did not dock in trayer"
-sleep 4
-[ "$(wc -l <"$notices")" = 1 ] || fail "a notification was sent though the tray was there"
-ok "with a tray no notification is sent"
-
 # --- without a session bus ----------------------------------------------------
-kill "$wisplet_pid"
-e2e_program_ends 10
 # Qt's stand-in for a missing runtime folder is made in the temporary folder.
 mkdir -m 700 "$work/tmp"
 stand_in="$work/tmp/runtime-$(id -un)"

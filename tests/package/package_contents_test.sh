@@ -71,7 +71,7 @@ desktop-file-validate "$root/$desktop" || fail "desktop-file-validate refuses th
 grep -qx 'Exec=wisplet' "$root/$desktop" || fail "the desktop entry does not start wisplet"
 grep -qx "Icon=$id" "$root/$desktop" || fail "the desktop entry does not name the icon $id"
 sed -n '/^\[Desktop Action empty-now\]/,$p' "$root/$desktop" |
-    grep -qx 'Exec=wisplet --empty-now' || fail "the desktop entry has no action running --empty-now"
+    grep -qx 'Exec=wisplet --empty-now --notify' || fail "the desktop entry has no action running --empty-now"
 grep -q '^Actions=.*empty-now;' "$root/$desktop" || fail "the desktop entry does not list its action"
 appstreamcli validate --no-net "$root/$metainfo" || fail "appstreamcli refuses the metainfo"
 grep -q "<id>$id</id>" "$root/$metainfo" || fail "the metainfo's component is not $id"

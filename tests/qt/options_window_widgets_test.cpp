@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QSettings>
+#include <QToolTip>
+#include <cstdlib>
 
 #include "qt_program_fixture.h"
 
@@ -183,11 +185,23 @@ TEST_F(OptionsWindowWidgets, OkWithAnEmptyBoxKeepsTheWindowOpen) {
     minutesBox()->selectAll();
     QTest::keyClick(minutesBox(), Qt::Key_Delete);
     EXPECT_EQ(minutesBox()->text(), QString());
+    EXPECT_FALSE(QToolTip::isVisible());
     QTest::mouseClick(widget<QPushButton>("frmWisplet", "cmdOkay"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(options()->isVisible());
     EXPECT_EQ(binding_->beeps, 1);
     EXPECT_TRUE(minutesBox()->hasFocus());
+    // A tooltip at the box says what it takes.
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Type a whole number of minutes from 1 to 99."));
+    const QRect box(minutesBox()->mapToGlobal(QPoint(0, 0)), minutesBox()->size());
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->isVisible() && shown->inherits("QTipLabel")) {
+            EXPECT_LE(std::abs(shown->geometry().top() - box.bottom()), box.height())
+                << "the tooltip is not at the box";
+        }
+    }
+    QToolTip::hideText();
 }
 
 TEST_F(OptionsWindowWidgets, TheMinimizeBoxSendsTheWindowToTheTray) {

@@ -3,7 +3,8 @@
 // that the watch on GTK's list and the replies of the session bus can happen.
 // `wisplet_recent_clear --each-line` stays running like the program and clears
 // once for each line read from standard input, answering "cleared" on standard
-// output; it ends 1.5 s after the input ends. Problems go to standard error.
+// output; it ends 1.5 s after the input ends. Problems go to standard error,
+// their notices to standard output as "notice: ...".
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -44,6 +45,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     platform::qt::RecentDocuments recentDocuments;
+    recentDocuments.onProblem = [](const platform::Failure& problem) {
+        std::fprintf(stderr, "wisplet: %s\n", problem.line.c_str());
+        std::printf("notice: %s\n", problem.notice.c_str());
+        std::fflush(stdout);
+    };
     QTimer quit;
     quit.setSingleShot(true);
     QObject::connect(&quit, &QTimer::timeout, &app, &QCoreApplication::quit);

@@ -25,6 +25,7 @@
 
 namespace {
 
+using platform::Failure;
 using platform::qt::emptyXbelDocument;
 using platform::qt::RecentDocuments;
 
@@ -181,18 +182,26 @@ std::vector<Case> cases() {
 
 // Runs one clearing with this tree as the user's data folder and no session
 // bus, and returns the problems it reported.
-QStringList clearInProcess() {
-    QStringList problems;
+QList<Failure> clearInProcess() {
+    QList<Failure> problems;
     RecentDocuments recentDocuments;
-    recentDocuments.onProblem = [&problems](const QString& problem) { problems << problem; };
+    recentDocuments.onProblem = [&problems](const Failure& problem) { problems << problem; };
     recentDocuments.clear();
     return problems;
+}
+
+std::string shown(const QList<Failure>& problems) {
+    std::string text;
+    for (const Failure& problem : problems) {
+        text += problem.line + "\n  " + problem.notice + "\n";
+    }
+    return text;
 }
 
 // Root writes into any folder whatever its mode, so a folder that cannot be
 // written is only real for another user: run the clearing as "nobody" on a
 // tree that user owns.
-QStringList clearAsUnprivilegedUser(const Tree& tree) {
+QList<Failure> clearAsUnprivilegedUser(const Tree& tree) {
     const passwd* nobody = ::getpwnam("nobody");
     if (nobody == nullptr) {
         ADD_FAILURE() << "no user \"nobody\" to run as";
@@ -210,9 +219,17 @@ QStringList clearAsUnprivilegedUser(const Tree& tree) {
                                               QStringLiteral("--clear-groups"), clearer});
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0);
-    QStringList problems = QString::fromLocal8Bit(process.readAllStandardError())
-                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(process.readAllStandardError())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList notices = QString::fromUtf8(process.readAllStandardOutput())
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ::unlink(QFile::encodeName(clearer).constData());
+    EXPECT_EQ(lines.size(), notices.size());
+    QList<Failure> problems;
+    for (qsizetype i = 0; i < lines.size() && i < notices.size(); ++i) {
+        problems.append({lines[i].section(QStringLiteral("wisplet: "), 1).toStdString(),
+                         notices[i].section(QStringLiteral("notice: "), 1).toStdString()});
+    }
     return problems;
 }
 
@@ -259,14 +276,15 @@ TEST_P(RecentListsTest, EmptiesTheListsAndTouchesNothingElse) {
     const ino_t inodeBefore = inodeOf(tree_.list());
     const TreeSnapshot before = snapshotTree(tree_.root);
 
-    const QStringList problems =
+    const QList<Failure> problems =
         c.folderReadOnly && ::geteuid() == 0 ? clearAsUnprivilegedUser(tree_) : clearInProcess();
 
     if (c.reported) {
-        ASSERT_EQ(problems.size(), 1) << problems.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(problems.front().contains(tree_.list())) << problems.front().toStdString();
+        ASSERT_EQ(problems.size(), 1) << shown(problems);
+        EXPECT_NE(problems.front().line.find(tree_.list().toStdString()), std::string::npos)
+            << shown(problems);
     } else {
-        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(problems.isEmpty()) << shown(problems);
     }
 
     TreeSnapshot after = snapshotTree(tree_.root);
@@ -414,8 +432,8 @@ class UnreachedListsTest : public PrivateTree, public testing::TestWithParam<Unr
 TEST_P(UnreachedListsTest, StayFullAndUnreported) {
     GetParam().arrange(tree_);
     const TreeSnapshot before = snapshotTree(tree_.root);
-    const QStringList problems = clearInProcess();
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    const QList<Failure> problems = clearInProcess();
+    EXPECT_TRUE(problems.isEmpty()) << shown(problems);
     EXPECT_EQ(treeDifferences(before, snapshotTree(tree_.root)), std::vector<std::string>{});
 }
 
@@ -457,5 +475,125 @@ TEST_F(SandboxedListsTest, EveryApplicationAndRevisionIsEmptied) {
             << folder.toStdString();
     }
 }
+
+// What a person is told of a list that could not be emptied: the list as
+// they know it (their own, a sandboxed application's by its id, KDE's folder)
+// and why, in words, with the system's reason; the line for standard error
+// keeps the path and the system's reason.
+struct Told {
+    std::string name;
+    QString data;  // the data folder the lists are in
+    std::function<void(const Tree&)> arrange;
+    bool asAnotherUser = false;  // the reason is a permission, which root has
+    QString lineHas;             // the system's reason, or the program's own
+    QStringList notices;
+};
+
+void PrintTo(const Told& t, std::ostream* out) {
+    *out << t.name;
+}
+
+std::vector<Told> told() {
+    const auto linkedList = [](const Tree& t) {
+        writeFileWithMode(t.path(QStringLiteral("elsewhere/kept.xbel")), someItems, 0600);
+        symlinkTo(t.path(QStringLiteral("elsewhere/kept.xbel")), t.list());
+    };
+    return {
+        {"OwnListIsALink",
+         ownData,
+         linkedList,
+         false,
+         QStringLiteral("symbolic link"),
+         {QStringLiteral("Wisplet could not empty your recent documents: your list is a link to "
+                         "another file, which Wisplet leaves alone")}},
+        {"FlatpakListIsALink",
+         flatpakData,
+         linkedList,
+         false,
+         QStringLiteral("symbolic link"),
+         {QStringLiteral("Wisplet could not empty the recent documents of org.example.Editor: its "
+                         "list is a link to another file, which Wisplet leaves alone")}},
+        {"SnapListIsAFolder",
+         snapData,
+         [](const Tree& t) { makeFolder(t.list()); },
+         false,
+         QStringLiteral("folder"),
+         {QStringLiteral("Wisplet could not empty the recent documents of editor: its list is a "
+                         "folder, not a file, which Wisplet leaves alone")}},
+        {"OwnListIsAFifo",
+         ownData,
+         [](const Tree& t) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(t.list()).constData(), 0600), 0);
+         },
+         false,
+         QStringLiteral("not a regular file"),
+         {QStringLiteral("Wisplet could not empty your recent documents: your list is not an "
+                         "ordinary file, which Wisplet leaves alone")}},
+        {"OwnListAndFolderReadOnly",
+         ownData,
+         [](const Tree& t) {
+             writeFileWithMode(t.list(), someItems, 0400);
+             ::chmod(QFile::encodeName(t.path(t.data)).constData(), 0555);
+         },
+         true,
+         QStringLiteral("Permission denied"),
+         {QStringLiteral("Wisplet could not empty your recent documents: your list cannot be "
+                         "written (Permission denied)")}},
+        {"OwnFolderUnreadable",
+         ownData,
+         [](const Tree& t) { ::chmod(QFile::encodeName(t.path(t.data)).constData(), 0); },
+         true,
+         QStringLiteral("Permission denied"),
+         {QStringLiteral("Wisplet could not empty your recent documents: your list cannot be "
+                         "reached (Permission denied)"),
+          QStringLiteral("Wisplet could not empty KDE's RecentDocuments folder: the folder "
+                         "cannot be read (Permission denied)")}},
+        {"FlatpakKdeLinkKept",
+         flatpakData,
+         [](const Tree& t) {
+             writeFileWithMode(t.kde() + QStringLiteral("report.odt.desktop"), "[Desktop Entry]\n",
+                               0600);
+             ::chmod(QFile::encodeName(t.kde()).constData(), 0555);
+         },
+         true,
+         QStringLiteral("Permission denied"),
+         {QStringLiteral("Wisplet could not empty the RecentDocuments folder of "
+                         "org.example.Editor: a document's link in it cannot be removed "
+                         "(Permission denied)")}},
+    };
+}
+
+class FailureTextsTest : public PrivateTree, public testing::TestWithParam<Told> {
+  protected:
+    void SetUp() override {
+        makeTree();
+        tree_.data = GetParam().data;
+        makeFolder(tree_.path(tree_.data));
+    }
+    void TearDown() override {
+        ::chmod(QFile::encodeName(tree_.kde()).constData(), 0700);
+        unmakeTree();
+    }
+};
+
+TEST_P(FailureTextsTest, SayWhyInThePersonsWordsWithTheSystemsReason) {
+    const Told& t = GetParam();
+    t.arrange(tree_);
+    const QList<Failure> problems =
+        t.asAnotherUser && ::geteuid() == 0 ? clearAsUnprivilegedUser(tree_) : clearInProcess();
+    QStringList notices;
+    for (const Failure& problem : problems) {
+        notices << QString::fromStdString(problem.notice);
+        const QString line = QString::fromStdString(problem.line);
+        EXPECT_TRUE(line.contains(tree_.path(tree_.data))) << problem.line;
+        EXPECT_TRUE(line.contains(t.lineHas)) << problem.line;
+    }
+    EXPECT_EQ(notices, t.notices) << shown(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnDisk, FailureTextsTest, testing::ValuesIn(told()),
+                         [](const testing::TestParamInfo<Told>& param) {
+                             return param.param.name;
+                         });
 
 }  // namespace

@@ -59,7 +59,9 @@ class SecondLookTest : public testing::Test {
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch_.path()));
         list_ = scratch_.filePath(QStringLiteral("recently-used.xbel"));
-        recentDocuments_.onProblem = [this](const QString& problem) { problems_ << problem; };
+        recentDocuments_.onProblem = [this](const platform::Failure& problem) {
+            problems_ << QString::fromStdString(problem.line);
+        };
         writeFileWithMode(list_, filledXbelList(5), 0600);
     }
 

@@ -5,11 +5,14 @@
 #include "app/frm_wisplet.h"
 #include "forms/build_info.h"
 #include "platform/notify_icon_fields.h"
+#include "platform/win32/first_start_greeting.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/stacking_order.h"
 #include "platform/win32/wide_text.h"
+#include "tests/win32/icon_width.h"
+#include "tests/win32/program_on_binding.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -43,6 +46,15 @@ constexpr const wchar_t* UsersSettingsKey = L"Software\\Brantwick\\Wisplet";
 struct HandedRecord {
     std::uint32_t message;
     NotifyIconRecord bytes;
+};
+
+struct Balloon {
+    DWORD message;
+    HWND window;
+    UINT id;
+    DWORD flags;
+    std::wstring title;
+    std::wstring text;
 };
 
 // What the window manager does to this thread's windows that puts one on the
@@ -122,18 +134,15 @@ class ProgramTest : public ::testing::Test {
                                                       const NotifyIconRecord& bytes) {
             handed_.push_back({message, bytes});
         };
+        binding_->balloon().observer = [this](DWORD message, const NOTIFYICONDATAW& data) {
+            balloons_.push_back(
+                {message, data.hWnd, data.uID, data.dwInfoFlags, data.szInfoTitle, data.szInfo});
+        };
         wisplet::StartWisplet();
     }
 
     void TearDown() override {
-        if (!frmWisplet.isNothing() && frmWisplet->loaded()) {
-            platform::Unload(*frmWisplet);
-        }
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
-        binding_.reset();
-        frmWisplet.setNothing();
+        wisplet::win32_testing::endProgram(binding_);
         UnhookWindowsHookEx(callHook_);
         UnhookWindowsHookEx(cbtHook_);
         recordedEvents = nullptr;
@@ -166,6 +175,7 @@ class ProgramTest : public ::testing::Test {
 
     std::optional<Win32Binding> binding_;
     std::vector<HandedRecord> handed_;
+    std::vector<Balloon> balloons_;
     std::vector<WindowEvent> events_;
     std::map<std::wstring, std::vector<BYTE>> usersSettings_;
     HHOOK cbtHook_ = nullptr;
@@ -228,6 +238,45 @@ TEST_F(ProgramTest, AnIconTheShellRefusesIsOfferedAgainUntilTheShellHoldsIt) {
     EXPECT_TRUE(Shell_NotifyIconA(NIM_MODIFY, &held)) << "the icon was not added again";
     ASSERT_FALSE(handed_.empty());
     EXPECT_EQ(handed_.back().message, static_cast<std::uint32_t>(NIM_ADD));
+}
+
+TEST_F(ProgramTest, AFailureIsShownOnceFromTheIconUntilItClears) {
+    std::vector<Balloon>& shown = balloons_;
+    shown.clear();  // the first start's greeting
+    const std::string saving = "The settings could not be saved: cannot open Software\\X: denied";
+    binding_->reportFailure(saving);
+    binding_->reportFailure(saving);
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].message, static_cast<DWORD>(NIM_MODIFY));
+    EXPECT_EQ(shown[0].window, mainWindow());
+    EXPECT_EQ(shown[0].id, 1U);
+    EXPECT_EQ(shown[0].flags, static_cast<DWORD>(NIIF_WARNING | NIIF_RESPECT_QUIET_TIME));
+    EXPECT_EQ(shown[0].title, L"Wisplet");
+    EXPECT_EQ(shown[0].text, platform::win32::toWide(saving));
+
+    binding_->reportFailure("The settings could not be saved: another reason");
+    EXPECT_EQ(shown.size(), 2U) << "a different failure is news";
+    binding_->failureCleared("The settings could not be saved: ");
+    binding_->reportFailure(saving);
+    EXPECT_EQ(shown.size(), 3U) << "a failure that came back after it cleared is news";
+}
+
+TEST_F(ProgramTest, TheFirstStartGreetsOnceFromTheIcon) {
+    // Set-up started the program on a fresh key: the greeting was given and
+    // marked. A later start finds the mark.
+    ASSERT_EQ(balloons_.size(), 1U);
+    EXPECT_EQ(balloons_[0].message, static_cast<DWORD>(NIM_MODIFY));
+    EXPECT_EQ(balloons_[0].window, mainWindow());
+    EXPECT_EQ(balloons_[0].flags, static_cast<DWORD>(NIIF_INFO | NIIF_RESPECT_QUIET_TIME));
+    EXPECT_EQ(balloons_[0].title, L"Wisplet");
+    EXPECT_NE(balloons_[0].text.find(L"^ arrow"), std::wstring::npos);
+    DWORD greeted = 0;
+    DWORD size = sizeof(greeted);
+    EXPECT_EQ(RegGetValueW(HKEY_CURRENT_USER, (TestSettingsKey + L"\\State").c_str(), L"Greeted",
+                           RRF_RT_REG_DWORD, nullptr, &greeted, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(greeted, 1U);
+    EXPECT_FALSE(platform::win32::claimFirstStartGreeting(TestKey));
 }
 
 TEST_F(ProgramTest, ComIsReadyOnTheProgramsThreadForTheShellsVerbs) {
@@ -468,15 +517,7 @@ class Scaling : public ProgramTest {
     }
 
     static int iconWidth(std::int32_t handle) {
-        ICONINFO info{};
-        if (!GetIconInfo(platform::win32::fromParameter<HICON>(handle), &info)) {
-            return 0;
-        }
-        BITMAP colour{};
-        GetObjectW(info.hbmColor, sizeof(colour), &colour);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        return colour.bmWidth;
+        return wisplet::win32_testing::iconWidth(platform::win32::fromParameter<HICON>(handle));
     }
 };
 

@@ -138,6 +138,13 @@ docked_icon() {
   xwininfo -children -tree -id "$panel" | grep -E '"explorer.exe"' | grep -vE ' 1x1\+' | head -n1 | grep .
 }
 
+# How many icons are docked.
+docked_icons() {
+  local panel
+  panel="$(tray_panel)" || { echo 0; return; }
+  xwininfo -children -tree -id "$panel" | grep -E '"explorer.exe"' | grep -cvE ' 1x1\+' || true
+}
+
 # Centre of the docked icon, in screen coordinates: "x y".
 icon_centre() {
   docked_icon | sed -E 's/.* ([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+).*/\1 \2 \3 \4/' |
@@ -315,4 +322,34 @@ pick_menu_line() {
 
 opened_targets() {
   cat "$session_dir/opened" 2>/dev/null || true
+}
+
+# --- Wine's own taskbar -----------------------------------------------------
+# Wine draws balloons only in its own taskbar: a virtual desktop named
+# "shell", with a Start button and a notification area. The program and the
+# probe are put on that desktop through keys that end with the session.
+
+taskbar_pid=""
+
+start_wine_taskbar() {
+  wine explorer /desktop=shell,1024x768 >"$session_dir/taskbar.log" 2>&1 &
+  taskbar_pid=$!
+  local exe
+  for exe in wisplet.exe "$(basename "$probe_exe")"; do
+    wine "$probe_exe" volatile-key "Software\\Wine\\AppDefaults\\$exe\\Explorer" Desktop shell >/dev/null ||
+      fail "could not put $exe on the taskbar's desktop"
+  done
+  wait_for "Wine's taskbar" eval 'probe windows | grep -q "class=Shell_TrayWnd"'
+}
+
+# Starts the program without waiting for an XEmbed tray.
+start_wisplet_on_taskbar() {
+  (cd "$WINEPREFIX/drive_c/Wisplet" && exec wine 'C:\Wisplet\wisplet.exe') &
+  wisplet_pid=$!
+  wait_for "the icon in the taskbar" probe icon-held
+}
+
+# The text of the balloon on show, if any.
+balloon_text() {
+  probe balloons | grep .
 }

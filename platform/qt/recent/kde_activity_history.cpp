@@ -32,8 +32,7 @@ Report reportOnce(const Report& onProblem) {
     return [onProblem, reported](const QString& error) {
         if (!*reported) {
             *reported = true;
-            onProblem(QStringLiteral("cannot empty the KDE activity history of documents: %1")
-                          .arg(error));
+            onProblem(error);
         }
     };
 }

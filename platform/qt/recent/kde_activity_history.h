@@ -34,7 +34,8 @@ class KdeActivityHistory : public QObject {
 
     explicit KdeActivityHistory(QObject* parent = nullptr);
 
-    // Problems are reported later, from the event loop, if the service refuses.
+    // Problems are reported later, from the event loop, if the service refuses:
+    // the first of each clearing, as the bus tells it.
     void forgetDocuments(const Report& onProblem);
 
     // Calls `then` once no question to the bus is waiting for its answer: at

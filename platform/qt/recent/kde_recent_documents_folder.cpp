@@ -18,15 +18,14 @@ bool isDocumentLink(const fs::directory_entry& entry, std::error_code& error) {
     return type == fs::file_type::regular || type == fs::file_type::symlink;
 }
 
-QString problem(const fs::path& path, const std::error_code& error) {
-    return QStringLiteral("cannot empty the recent-documents folder %1: %2")
-        .arg(QFile::decodeName(path.c_str()), QString::fromLocal8Bit(error.message()));
+KdeFolderProblem problem(const fs::path& path, const std::error_code& error) {
+    return {QFile::decodeName(path.c_str()), QString::fromLocal8Bit(error.message())};
 }
 
 }  // namespace
 
-QStringList emptyKdeRecentDocumentsFolder(const QString& folder) {
-    QStringList problems;
+QList<KdeFolderProblem> emptyKdeRecentDocumentsFolder(const QString& folder) {
+    QList<KdeFolderProblem> problems;
     const fs::path root = QFile::encodeName(folder).toStdString();
     std::error_code error;
     for (fs::directory_iterator entry(root, error), end; !error && entry != end;

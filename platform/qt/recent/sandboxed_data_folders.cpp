@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace platform::qt {
 
@@ -54,16 +55,16 @@ bool isSnapRevision(const QString& name) {
 
 }  // namespace
 
-QStringList sandboxedDataFolders() {
+QList<SandboxedDataFolder> sandboxedDataFolders() {
     const QString home = QDir::homePath();
-    QStringList folders;
+    QList<SandboxedDataFolder> folders;
     const QString flatpakApps =
         realPathBelow(home, {QStringLiteral(".var"), QStringLiteral("app")});
     if (!flatpakApps.isEmpty()) {
         for (const QString& app : realSubfolders(flatpakApps)) {
             const QString data = realPathBelow(app, {QStringLiteral("data")});
             if (!data.isEmpty()) {
-                folders << data;
+                folders.append({QFileInfo(app).fileName(), data});
             }
         }
     }
@@ -75,7 +76,7 @@ QStringList sandboxedDataFolders() {
             const QString data =
                 realPathBelow(revision, {QStringLiteral(".local"), QStringLiteral("share")});
             if (!data.isEmpty()) {
-                folders << data;
+                folders.append({QFileInfo(snap).fileName(), data});
             }
         }
     }

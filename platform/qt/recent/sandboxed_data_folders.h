@@ -2,15 +2,20 @@
 // user's home, each with its own GTK list and KDE links.
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace platform::qt {
+
+struct SandboxedDataFolder {
+    QString app;  // the Flatpak application's id, or the snap's name
+    QString path;
+};
 
 // Every Flatpak application's ~/.var/app/<app>/data and every Snap revision's
 // ~/snap/<name>/<revision>/.local/share that exists. A folder on the way that
 // is a symbolic link (Snap's "current") is never followed, so nothing outside
 // these trees is reached.
-QStringList sandboxedDataFolders();
+QList<SandboxedDataFolder> sandboxedDataFolders();
 
 }  // namespace platform::qt

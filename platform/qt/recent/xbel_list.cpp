@@ -17,14 +17,14 @@ namespace platform::qt {
 
 namespace {
 
-QString describeNonRegular(mode_t mode) {
+XbelFailure::Kind nonRegularKind(mode_t mode) {
     if (S_ISLNK(mode)) {
-        return QStringLiteral("a symbolic link");
+        return XbelFailure::Kind::Link;
     }
     if (S_ISDIR(mode)) {
-        return QStringLiteral("a folder");
+        return XbelFailure::Kind::Folder;
     }
-    return QStringLiteral("not a regular file");
+    return XbelFailure::Kind::NotAFile;
 }
 
 bool folderIsWritable(const QString& path) {
@@ -32,8 +32,8 @@ bool folderIsWritable(const QString& path) {
     return ::access(folder.constData(), W_OK) == 0;
 }
 
-QString cannotEmpty(const QString& path, const QString& reason) {
-    return QStringLiteral("cannot empty the recent-documents list %1: %2").arg(path, reason);
+XbelFailure unwritable(const QString& reason) {
+    return {XbelFailure::Kind::Unwritable, reason};
 }
 
 }  // namespace
@@ -47,17 +47,17 @@ QByteArray emptyXbelDocument() {
         "></xbel>");
 }
 
-std::optional<QString> emptyXbelList(const QString& path) {
+std::optional<XbelFailure> emptyXbelList(const QString& path) {
     struct stat found {};
     if (::lstat(QFile::encodeName(path).constData(), &found) != 0) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
-        return cannotEmpty(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return XbelFailure{XbelFailure::Kind::Unreachable,
+                           QString::fromLocal8Bit(std::strerror(errno))};
     }
     if (!S_ISREG(found.st_mode)) {
-        return cannotEmpty(
-            path, QStringLiteral("it is %1; left alone").arg(describeNonRegular(found.st_mode)));
+        return XbelFailure{nonRegularKind(found.st_mode), {}};
     }
     const QByteArray empty = emptyXbelDocument();
     // Renaming a new file over a hard link would cut it off from its other
@@ -69,11 +69,11 @@ std::optional<QString> emptyXbelList(const QString& path) {
             return std::nullopt;
         }
         if (replaced.status == ReplaceResult::Status::Failed) {
-            return cannotEmpty(path, replaced.reason);
+            return unwritable(replaced.reason);
         }
     }
     if (const auto reason = overwriteInPlace(path, found, empty)) {
-        return cannotEmpty(path, *reason);
+        return unwritable(*reason);
     }
     return std::nullopt;
 }

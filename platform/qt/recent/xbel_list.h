@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/qt/recent/list_failures.h"
+
 namespace platform::qt {
 
 // GLib's serialisation of a bookmark file with no items, byte for byte.
@@ -14,7 +16,7 @@ QByteArray emptyXbelDocument();
 
 // Empties the list at `path`. An absent list stays absent; anything but a
 // regular file is left alone. Returns why the list could not be emptied.
-std::optional<QString> emptyXbelList(const QString& path);
+std::optional<XbelFailure> emptyXbelList(const QString& path);
 
 // True when `path` is a regular file holding anything but the empty document:
 // a running program has written items back since it was emptied.

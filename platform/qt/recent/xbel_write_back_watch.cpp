@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/qt/recent/list_failures.h"
 #include "platform/qt/recent/xbel_list.h"
 
 namespace platform::qt {
@@ -26,8 +27,12 @@ constexpr int lookLaterMs = 1000;
 
 }  // namespace
 
-XbelWriteBackWatch::XbelWriteBackWatch(std::function<void()> emptyAgain, QObject* parent)
-    : QObject(parent), emptyAgain_(std::move(emptyAgain)), lookLater_(this) {
+XbelWriteBackWatch::XbelWriteBackWatch(std::function<void()> emptyAgain,
+                                       std::function<void(const QString&)> failed, QObject* parent)
+    : QObject(parent),
+      emptyAgain_(std::move(emptyAgain)),
+      failed_(std::move(failed)),
+      lookLater_(this) {
     lookLater_.setSingleShot(true);
     lookLater_.setInterval(lookLaterMs);
     connect(&lookLater_, &QTimer::timeout, this, [this] { listMayHaveChanged(); });
@@ -118,13 +123,19 @@ void XbelWriteBackWatch::listMayHaveChanged() noexcept {
         stop();
         return;
     }
+    // emptyAgain reports its own problems; a failed look must not end the
+    // program, and is told with its reason.
     try {
         if (!xbelListRefilled(path_)) {
             return;
         }
         emptyAgain_();
     } catch (...) {
-        // emptyAgain reports its own problems; a failed look must not end the program.
+        try {
+            failed_(reasonOfCurrentException());
+        } catch (...) {
+            // Nothing is left to tell it with.
+        }
     }
     if (--emptyAgainLeft_ <= 0) {
         stop();

@@ -14,8 +14,10 @@ namespace platform::qt {
 
 class XbelWriteBackWatch : public QObject {
   public:
-    // `emptyAgain` is called when the list was filled again within the watch.
-    explicit XbelWriteBackWatch(std::function<void()> emptyAgain, QObject* parent = nullptr);
+    // `emptyAgain` is called when the list was filled again within the watch;
+    // `failed`, with the reason, when looking at the list went wrong.
+    XbelWriteBackWatch(std::function<void()> emptyAgain, std::function<void(const QString&)> failed,
+                       QObject* parent = nullptr);
     ~XbelWriteBackWatch() override;
     XbelWriteBackWatch(const XbelWriteBackWatch&) = delete;
     XbelWriteBackWatch& operator=(const XbelWriteBackWatch&) = delete;
@@ -36,6 +38,7 @@ class XbelWriteBackWatch : public QObject {
     void stop() noexcept;
 
     std::function<void()> emptyAgain_;
+    std::function<void(const QString&)> failed_;
     QTimer lookLater_;  // only when the folder cannot be watched
     QString path_;
     QByteArray fileName_;
