@@ -13,9 +13,9 @@ stop_child() {
   local pid
   [ -z "$child_pid" ] || kill_tree "$child_pid" KILL
   # What a faulty session left behind goes too.
-  for pid in $(cat "$work/pids" 2>/dev/null); do
+  while read -r pid; do
     kill "$pid" 2>/dev/null || true
-  done
+  done < <(recorded_pids)
   rm -rf "$work"
 }
 trap stop_child EXIT
@@ -23,6 +23,11 @@ trap stop_child EXIT
 fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# The PIDs the child recorded, one a line.
+recorded_pids() {
+  tr -s ' ' '\n' <"$work/pids" 2>/dev/null | grep . || true
 }
 
 # kill_tree PID SIGNAL: the process and all its descendants, as CTest does.
@@ -47,11 +52,11 @@ wait_until() {
 
 recorded_alive() {
   local pid alive=""
-  for pid in $(cat "$work/pids" 2>/dev/null); do
+  while read -r pid; do
     if [ -d "/proc/$pid" ] && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ]; then
       alive="$alive $pid($(tr '\0' ' ' <"/proc/$pid/cmdline" | cut -c1-60))"
     fi
-  done
+  done < <(recorded_pids)
   echo "$alive"
 }
 

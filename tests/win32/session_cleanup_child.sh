@@ -5,6 +5,7 @@
 # Usage: session_cleanup_child.sh PREFIX WISPLET_EXE PROBE_EXE README
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=wine_session.sh
 source "$here/wine_session.sh"
 start_session "$1" tray
 # A test's own clean-up step that fails must not cut the session's short.
