@@ -1,4 +1,6 @@
 // The About window: modal over the options window, its links and Read Me.
+#include <string>
+
 #include "forms/build_info.h"
 #include "platform/runtime.h"
 #include "support/wisplet_fixture.h"
@@ -25,8 +27,8 @@ TEST_F(AboutWindow, OpensModalCentredOnTheOptionsWindow) {
     FrmWisplet& owner = *frmWisplet;
     EXPECT_TRUE(about.visible());
     EXPECT_EQ(owner.modalChild(), &about);
-    EXPECT_EQ(about.left(), owner.left() + (owner.width() - about.width()) / 2);
-    EXPECT_EQ(about.top(), owner.top() + (owner.height() - about.height()) / 2);
+    EXPECT_EQ(about.left(), owner.left() - 547);
+    EXPECT_EQ(about.top(), owner.top() - 60);
     // The options window takes no input meanwhile; the tray still works.
     driver().click(owner.cmdOkay);
     driver().pressClose(owner);
@@ -40,6 +42,34 @@ TEST_F(AboutWindow, OpensModalCentredOnTheOptionsWindow) {
     driver().pressKey(about, platform::headless::VK_ESCAPE);
     EXPECT_TRUE(about.visible());
     EXPECT_TRUE(platform().shell().executeCalls().empty());
+}
+
+// The expected places are worked out by hand from the layouts, not by the
+// code's formula. The headless frame adds 120 twips across and 750 down, of
+// which 300 are the menu bar that About lacks. Outer sizes: the options window
+// 2835 + 120 = 2955 by 2130 + 750 = 2880; About 3930 + 120 = 4050 by
+// 2550 + 450 = 3000. So About lies (2955 - 4050) / 2 = -547 (halved toward
+// zero) across and (2880 - 3000) / 2 = -60 down from its owner's corner.
+TEST_F(AboutWindow, IsCentredOnWhereverItsOwnerStands) {
+    start();
+    openOptions();
+    FrmWisplet& owner = *frmWisplet;
+    struct Case {
+        int ownerLeft;
+        int ownerTop;
+        int left;
+        int top;
+    };
+    for (const Case& c :
+         {Case{1500, 900, 953, 840}, Case{0, 0, -547, -60}, Case{-2000, -1000, -2547, -1060}}) {
+        SCOPED_TRACE(std::to_string(c.ownerLeft) + ", " + std::to_string(c.ownerTop));
+        owner.Move(c.ownerLeft, c.ownerTop);
+        driver().pick(owner.mnuAbout);
+        ASSERT_FALSE(frmAbout.isNothing());
+        EXPECT_EQ(frmAbout->left(), c.left);
+        EXPECT_EQ(frmAbout->top(), c.top);
+        driver().click(frmAbout->cmdClose);
+    }
 }
 
 TEST_F(AboutWindow, ReadMeAndLinksOpenThroughTheShellAndLeaveTheWindowOpen) {

@@ -62,13 +62,16 @@ desktop_start_display() {
     export DISPLAY=":$number"
 }
 
-# Starts a private session bus and exports its address.
+# Starts a private session bus and exports its address. The daemon stays a
+# child of the test (no --fork): a daemon of its own would outlive a test that
+# CTest kills at its timeout, which stops only the test's own process tree.
 desktop_start_bus() {
-    local output
-    output=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
-    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$output")
+    local address="$work/bus-address"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address" &
+    desktop_pids+=($!)
+    desktop_wait_for "[ -s '$address' ]" 20 || { echo "dbus-daemon did not start" >&2; return 1; }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
     export DBUS_SESSION_BUS_ADDRESS
-    desktop_pids+=("$(sed -n 2p <<<"$output")")
 }
 
 # Starts trayer, an XEmbed tray host, in the top right corner, and waits for

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <string>
 
 #include "platform/qt/recent/recent_documents.h"
 #include "platform/qt/recent/xbel_list.h"
@@ -104,6 +105,27 @@ TEST_F(SecondLookTest, EmptiesAgainOnlyABoundedNumberOfTimes) {
     EXPECT_EQ(emptiedAgain, 2);
     EXPECT_EQ(readWholeFile(list_), filledXbelList(5));
     EXPECT_FALSE(watching());
+}
+
+// The watch lasts its whole two seconds: a program that saves late in it is
+// still undone, one that saves after it has done new work. (The waits are
+// where the saves fall, not a measure of anything.)
+TEST_F(SecondLookTest, TheWatchHoldsForItsWholeTwoSeconds) {
+    struct Case {
+        int savedAfterMs;
+        bool emptiedAgain;
+    };
+    for (const Case& c : {Case{1600, true}, Case{2300, false}}) {
+        SCOPED_TRACE("saved after " + std::to_string(c.savedAfterMs) + " ms");
+        writeFileWithMode(list_, filledXbelList(5), 0600);
+        recentDocuments_.clear();
+        ASSERT_EQ(readWholeFile(list_), emptyXbelDocument());
+        runFor(c.savedAfterMs);
+        saveAsGlibDoes(list_, filledXbelList(1));
+        runFor(300);
+        EXPECT_EQ(readWholeFile(list_), c.emptiedAgain ? emptyXbelDocument() : filledXbelList(1));
+        runFor(2300 - c.savedAfterMs);
+    }
 }
 
 TEST_F(SecondLookTest, ListSavedAfterTheMomentIsTheUsersNewWork) {

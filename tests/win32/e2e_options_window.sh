@@ -139,6 +139,31 @@ expect_checked "$every"
 click_control Wisplet '&Cancel'
 wait_for "the window to hide" window_is Wisplet visible=0
 
+echo "Esc cancels: what the window held is dropped, the stored choice comes back"
+# The click-only mode and 6 minutes stored; the timed mode and 9 chosen, then Esc.
+open_options
+click_control Wisplet "$double"
+wait_for "the click-only mode" expect_checked "$double"
+click_control Wisplet '&Okay'
+wait_for "the window to hide" window_is Wisplet visible=0
+expect_setting optDMinutes False
+open_options
+click_control Wisplet "$every"
+wait_for "the timed mode" expect_checked "$every"
+click_control Wisplet Edit
+xdotool key End BackSpace type --delay 80 '9'
+wait_for "the typed digit" expect_box 9
+xdotool key Escape
+wait_for "Esc to close the window" window_is Wisplet visible=0
+expect_setting optDMinutes False
+expect_setting optDDouble True
+expect_setting txtDocs 6
+open_options
+expect_checked "$double"
+expect_box 6
+click_control Wisplet '&Cancel'
+wait_for "the window to hide" window_is Wisplet visible=0
+
 echo "the File menu's Exit ends the program and writes the window's values"
 open_options
 click_control Wisplet "$every"

@@ -12,14 +12,7 @@ start_session "$1" tray
 desktop_key='HKCU\Control Panel\Desktop'
 wine reg add "$desktop_key" /v LogPixels /t REG_DWORD /d 288 /f >/dev/null
 # The prefix is shared with the other tests: back to 96 whatever happens.
-# (stop_session exits with the status it finds, so that is kept for it.)
-restore_dpi() {
-  local status=$?
-  wine reg add "$desktop_key" /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1 || true
-  (exit "$status")
-  stop_session
-}
-trap restore_dpi EXIT
+at_session_end "wine reg add '$desktop_key' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1"
 wineserver -k 2>/dev/null || true
 install_program "$2" "$3" "$4"
 start_wisplet

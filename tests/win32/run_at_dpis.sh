@@ -15,10 +15,9 @@ desktop='HKCU\Control Panel\Desktop'
 set_dpi() {
   wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
 }
-# stop_session ends with the status it finds.
-trap 'status=$?; set_dpi 96; (exit "$status"); stop_session' EXIT
+at_session_end "set_dpi 96"
 for dpi in 96 144 192 288; do
   echo "--- at $dpi DPI"
   set_dpi "$dpi"
-  WISPLET_TEST_DPI="$dpi" wine "$@"
+  WISPLET_TEST_DPI="$dpi" wine_in_session "$@"
 done

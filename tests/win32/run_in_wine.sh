@@ -7,4 +7,4 @@ source "$here/wine_session.sh"
 prefix="$1"
 shift
 start_session "$prefix" tray
-wine "$@"
+wine_in_session "$@"

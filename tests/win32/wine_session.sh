@@ -8,6 +8,8 @@ xvfb_pid=""
 trayer_pid=""
 map_watch_pid=""
 xev_pid=""
+# Commands a test adds with at_session_end, run before everything is stopped.
+session_end_steps=()
 
 wine_environment() {
   export WINEPREFIX="$1"
@@ -27,8 +29,22 @@ wine_environment() {
   unset WAYLAND_DISPLAY
 }
 
+# at_session_end COMMAND: a test's own clean-up (it must not replace the trap,
+# or what the session started would outlive a failure).
+at_session_end() {
+  session_end_steps+=("$1")
+}
+
 stop_session() {
-  local status=$?
+  local status=$? step
+  # Nothing here may end the clean-up early: a failed step under `set -e`
+  # would leave the display and the program running, and they hold the
+  # test's output open, so the test would only end at its timeout.
+  set +e
+  trap - EXIT INT TERM
+  for step in "${session_end_steps[@]}"; do
+    eval "$step"
+  done
   if [ -n "${WINEPREFIX:-}" ]; then
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
@@ -60,6 +76,14 @@ start_session() {
   if [ "${2:-}" = tray ]; then
     start_tray_host || start_tray_host || fail "the tray host did not start: $(cat "$session_dir/trayer.log")"
   fi
+}
+
+# wine_in_session PROGRAM [ARGUMENTS...]: runs a Windows program to its end.
+# In the background and waited for, so that a TERM or INT ends the test at
+# once (bash runs a trap only after a foreground command returns).
+wine_in_session() {
+  wine "$@" &
+  wait $!
 }
 
 # Starts trayer and waits for its panel; on failure stops it again.
