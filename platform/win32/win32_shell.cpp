@@ -36,7 +36,7 @@ BOOL Win32Shell::callNotifyIcon(std::uint32_t message, NotifyIconRecord& record)
         std::memcpy(handed.data(), &data, handed.size());
         notifyIconObserver(message, handed);
     }
-    BOOL result = ::Shell_NotifyIconA(message, &data);
+    BOOL result = shellNotifyIcon(message, &data);
     std::memcpy(record.data(), &data, record.size());
     return result;
 }
