@@ -54,15 +54,17 @@ class Win32Shell : public Shell {
     [[nodiscard]] std::optional<NotifyIconRecord> removedIcon() const { return removed_; }
 
   private:
-    BOOL callNotifyIcon(std::uint32_t message, NotifyIconRecord& record);
+    BOOL callNotifyIcon(std::uint32_t message, NotifyIconRecord& record) const;
 
     using IconId = std::pair<std::uint32_t, std::uint32_t>;
     void retryLater(const IconId& id);
-    void tellIconHeld() const;
+    // The shell holds the icon now: no longer refused, and the binding told.
+    void iconTaken(const IconId& id);
 
     // Registered icons by window and identifier.
     std::map<IconId, NotifyIconRecord> registered_;
-    // Registered icons the shell refused, with the tries left.
+    // Registered icons the shell refused, with the tries left (none left:
+    // given up on, yet still not held).
     std::map<IconId, int> refused_;
     std::optional<NotifyIconRecord> removed_;
 };
