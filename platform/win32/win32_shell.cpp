@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "platform/notify_icon_fields.h"
 #include "platform/win32/wide_text.h"
@@ -28,7 +29,7 @@ void Win32Shell::addToRecentDocs(std::uint32_t flags, const void* item) {
     ::SHAddToRecentDocs(flags, item);
 }
 
-BOOL Win32Shell::callNotifyIcon(std::uint32_t message, NotifyIconRecord& record) {
+BOOL Win32Shell::callNotifyIcon(std::uint32_t message, NotifyIconRecord& record) const {
     NOTIFYICONDATAA data{};
     std::memcpy(&data, record.data(), record.size());
     if (notifyIconObserver) {
@@ -36,7 +37,7 @@ BOOL Win32Shell::callNotifyIcon(std::uint32_t message, NotifyIconRecord& record)
         std::memcpy(handed.data(), &data, handed.size());
         notifyIconObserver(message, handed);
     }
-    BOOL result = ::Shell_NotifyIconA(message, &data);
+    BOOL result = shellNotifyIcon(message, &data);
     std::memcpy(record.data(), &data, record.size());
     return result;
 }
@@ -60,7 +61,7 @@ std::int32_t Win32Shell::notifyIcon(std::uint32_t message, std::span<std::uint8_
     if (message == NIM_ADD && result == FALSE) {
         retryLater(id);
     } else if (message == NIM_ADD) {
-        tellIconHeld();
+        iconTaken(id);
     }
     return result;
 }
@@ -72,7 +73,7 @@ void Win32Shell::registerIconsAgain(HWND window) {
             if (callNotifyIcon(NIM_ADD, handed) == FALSE) {
                 retryLater(id);
             } else {
-                tellIconHeld();
+                iconTaken(id);
             }
         }
     }
@@ -86,30 +87,29 @@ void Win32Shell::retryLater(const IconId& id) {
 
 void Win32Shell::retryRefusedIcons(HWND window) {
     bool waiting = false;
-    for (auto refused = refused_.begin(); refused != refused_.end();) {
-        auto& [id, triesLeft] = *refused;
-        if (id.first != static_cast<std::uint32_t>(handleOf(window))) {
-            ++refused;
+    std::vector<IconId> taken;
+    for (auto& [id, triesLeft] : refused_) {
+        // An icon given up on stays refused: only a rebuilt taskbar
+        // (TaskbarCreated) is offered it again.
+        if (id.first != static_cast<std::uint32_t>(handleOf(window)) || triesLeft == 0) {
             continue;
         }
         // A shell that timed out may have taken the icon all the same: then
         // it answers a modification.
         NotifyIconRecord modified = registered_.at(id);
         NotifyIconRecord added = modified;
-        bool held = callNotifyIcon(NIM_MODIFY, modified) != FALSE ||
-                    callNotifyIcon(NIM_ADD, added) != FALSE;
-        if (held || --triesLeft <= 0) {
-            refused = refused_.erase(refused);
-            if (held) {
-                tellIconHeld();
-            }
-        } else {
+        if (callNotifyIcon(NIM_MODIFY, modified) != FALSE ||
+            callNotifyIcon(NIM_ADD, added) != FALSE) {
+            taken.push_back(id);
+        } else if (--triesLeft > 0) {
             waiting = true;
-            ++refused;
         }
     }
     if (!waiting) {
         KillTimer(window, RetryTimerId);
+    }
+    for (const IconId& id : taken) {
+        iconTaken(id);
     }
 }
 
@@ -122,7 +122,8 @@ std::optional<NotifyIconRecord> Win32Shell::heldIcon() const {
     return std::nullopt;
 }
 
-void Win32Shell::tellIconHeld() const {
+void Win32Shell::iconTaken(const IconId& id) {
+    refused_.erase(id);
     if (iconHeld) {
         iconHeld();
     }

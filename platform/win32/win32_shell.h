@@ -5,6 +5,8 @@
 
 #include "platform/win32/windows_api.h"
 
+#include <shellapi.h>
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -36,6 +38,10 @@ class Win32Shell : public Shell {
     // The window's retry timer has elapsed.
     void retryRefusedIcons(HWND window);
 
+    // The shell's own function, called for every record. Replaceable so that
+    // a test can play a notification area that comes late or never: Wine
+    // always has its own from the first window on.
+    std::function<BOOL(DWORD message, NOTIFYICONDATAA* data)> shellNotifyIcon = ::Shell_NotifyIconA;
     // Sees every record exactly as it is handed to Shell_NotifyIconA.
     std::function<void(std::uint32_t message, const NotifyIconRecord& handed)> notifyIconObserver;
     // Told each time the shell takes an icon (the first add, a retry, or an
@@ -48,15 +54,17 @@ class Win32Shell : public Shell {
     [[nodiscard]] std::optional<NotifyIconRecord> removedIcon() const { return removed_; }
 
   private:
-    BOOL callNotifyIcon(std::uint32_t message, NotifyIconRecord& record);
+    BOOL callNotifyIcon(std::uint32_t message, NotifyIconRecord& record) const;
 
     using IconId = std::pair<std::uint32_t, std::uint32_t>;
     void retryLater(const IconId& id);
-    void tellIconHeld() const;
+    // The shell holds the icon now: no longer refused, and the binding told.
+    void iconTaken(const IconId& id);
 
     // Registered icons by window and identifier.
     std::map<IconId, NotifyIconRecord> registered_;
-    // Registered icons the shell refused, with the tries left.
+    // Registered icons the shell refused, with the tries left (none left:
+    // given up on, yet still not held).
     std::map<IconId, int> refused_;
     std::optional<NotifyIconRecord> removed_;
 };
