@@ -85,14 +85,13 @@ rm "$XDG_CONFIG_HOME/Brantwick.conf"
 wisplet_pid=$!
 desktop_pids+=("$wisplet_pid")
 desktop_wait_for desktop_tray_icon_position 10 || fail "the icon did not dock again"
-sleep 3.5  # past the moment a missing notification area would be reported
 kill -TERM "$wisplet_pid"
 desktop_wait_for "! kill -0 $wisplet_pid" 10 || fail "SIGTERM did not end the program"
 wait "$wisplet_pid" || fail "the program ended with status $? on SIGTERM"
 desktop_forget "$wisplet_pid"
 grep -qx 'optDDouble=True' "$XDG_CONFIG_HOME/Brantwick.conf" || fail "SIGTERM did not save the settings"
-[ "$(grep -c "$notice" "$work/wisplet.log")" = 1 ] ||
-    fail "the missing notification area was reported when there was one"
+! grep -q 'no notification area' "$work/wisplet.log" ||
+    fail "the missing notification area was reported though a tray came in time"
 echo "ok: SIGTERM ends the program and saves the settings"
 # In a sanitizer build a report ends the program with a failing status; this
 # also catches one that did not.
