@@ -83,7 +83,8 @@ DesktopNotification notifyDesktop(const QString& body, NoticeLifetime lifetime) 
     }
     call << QStringLiteral("Wisplet") << quint32(0) << QString::fromUtf8(forms::build_info::AppId)
          << QStringLiteral("Wisplet") << body << QStringList() << hints << expireMilliseconds;
-    notification.sent_ = std::make_shared<DesktopNotification::Sent>(*bus);
+    notification.sent_ = std::make_shared<DesktopNotification::Sent>(
+        DesktopNotification::Sent{*bus, std::nullopt, false});
     auto* answer = new QDBusPendingCallWatcher(send(*bus, call));
     QObject::connect(answer, &QDBusPendingCallWatcher::finished,
                      [sent = notification.sent_](QDBusPendingCallWatcher* finished) {
