@@ -120,11 +120,10 @@ class Form : public std::enable_shared_from_this<Form> {
     void userPointerMove(int xPixels, int yPixels);
     void userMinimize();
     void userClose();
-    // Enter or Esc anywhere in the form: clicks the default or cancel button.
-    // Returns whether a button took the key.
-    // Enter (13) clicks the focused command button, else the default one;
-    // Esc (27) clicks the cancel button. `focused` is the control that has
-    // the keyboard focus, as the binding knows it.
+    // Enter or Esc anywhere in the form: Enter (13) clicks the focused command
+    // button, else the default one; Esc (27) clicks the cancel button.
+    // `focused` is the control that has the keyboard focus, as the binding
+    // knows it. Returns whether a button took the key.
     bool userDialogKey(int keyAscii, Control* focused = nullptr);
     // Tab and Shift+Tab: the focus moves to the next stop in Tab order. An
     // option group is one stop, its checked option.

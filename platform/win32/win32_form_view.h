@@ -67,21 +67,23 @@ class Win32FormView : public FormView {
     void showWindowIcons();
     [[nodiscard]] HICON programIconAt(int size);
 
-    // Creation (control_windows.cpp, menus.cpp).
+    // Creation (control_windows.cpp).
     void createControlWindows();
     HWND createControlWindow(Control& control);
     void addToolTip(HWND child, const std::string& text);
     HFONT fontFor(const ControlSpec& spec);
     void sizeToCaption(const Label& label);
-    // widen_for_labels.cpp
+    [[nodiscard]] RECT pixelRect(const Control& control) const;
+    // Room for captions the font runs wide (widen_for_labels.cpp).
     void widenForLabels();
     [[nodiscard]] int roomRightOf(HWND label, const RECT& rect) const;
     void openColumn(int x, int width);
-    [[nodiscard]] RECT pixelRect(const Control& control) const;
+    // The menu bar (menus.cpp).
     HMENU createMenuBar();
     void appendMenuItem(HMENU menu, MenuItem& item, int idBase, bool remember);
+    void showMenuEnabled(const MenuItem& item);
 
-    // Showing the core's state.
+    // Showing the core's state (win32_form_view.cpp).
     void showVisible();
     void postWindowSync();
     void syncWindow();
@@ -90,7 +92,6 @@ class Win32FormView : public FormView {
     void showHint(const TextBox& box);
     void showScrollValue(const VScrollBar& bar);
     void showTimer(const Timer& timer);
-    void showMenuEnabled(const MenuItem& item);
     void focusActiveControl();
 
     // Messages (form_messages.cpp).
@@ -99,14 +100,16 @@ class Win32FormView : public FormView {
     LRESULT onControlColour(WPARAM wParam, LPARAM lParam);
     bool onSetCursor(WPARAM wParam, LPARAM lParam);
     void reportEdit(TextBox& box, HWND edit);
+    // Keyboard moves between controls (dialog_keys.cpp).
     void moveFocus(bool backwards);
     bool moveInOptionGroup(bool backwards);
+    [[nodiscard]] std::vector<Control*> tabStops() const;
 
+    // Controls and their windows (win32_form_view.cpp).
     [[nodiscard]] int indexOf(const Control& control) const;
     [[nodiscard]] Control* controlAt(int index) const;
     [[nodiscard]] Control* controlOfWindow(HWND child) const;
     [[nodiscard]] HWND windowOf(const Control& control) const;
-    [[nodiscard]] std::vector<Control*> tabStops() const;
 
     Win32Binding& platform_;
     Form& form_;
