@@ -12,7 +12,6 @@ class OptionButtonView : public ControlView {
   public:
     OptionButtonView(OptionButton& option, QWidget* parent, QObject* context);
     [[nodiscard]] QWidget* widget() const override { return widget_; }
-    [[nodiscard]] OptionWidget* optionWidget() const { return widget_; }
     void show(Aspect aspect) override;
 
   private:
