@@ -65,7 +65,7 @@ bool Binding::runReportingErrors(const std::function<void()>& statements) {
     } catch (const RuntimeError& error) {
         reportError(describe(error));
     } catch (const std::exception& error) {
-        reportError(std::string("Unexpected error: ") + error.what());
+        reportError(describeUnexpected(error));
     }
     return false;
 }

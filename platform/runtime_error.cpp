@@ -30,4 +30,8 @@ std::string describe(const RuntimeError& error) {
            error.what();
 }
 
+std::string describeUnexpected(const std::exception& error) {
+    return std::string("Unexpected error: ") + error.what();
+}
+
 }  // namespace platform

@@ -25,5 +25,7 @@ class RuntimeError : public std::runtime_error {
 
 // Text a user or a log reader sees: "Run-time error 13: Type mismatch (\"abc\")".
 std::string describe(const RuntimeError& error);
+// The same for an error that is no run-time error: "Unexpected error: ...".
+std::string describeUnexpected(const std::exception& error);
 
 }  // namespace platform

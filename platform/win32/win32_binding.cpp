@@ -1,4 +1,5 @@
 #include "platform/win32/win32_binding.h"
+#include "platform/runtime_error.h"
 
 #include <commctrl.h>
 #include <objbase.h>
@@ -157,7 +158,7 @@ int Win32Binding::run(const std::function<void()>& startUp) {
                 DispatchMessageW(&message);
             }
         } catch (const std::exception& error) {
-            reportError(std::string("Unexpected error: ") + error.what());
+            reportError(describeUnexpected(error));
         }
     }
     closeAllWindows();

@@ -1,10 +1,11 @@
 #include "platform/win32/window_procedure.h"
+#include "platform/runtime_error.h"
 
 #include <exception>
 #include <string>
 
-#include "platform/win32/win32_form_view.h"
 #include "platform/win32/win32_binding.h"
+#include "platform/win32/win32_form_view.h"
 
 namespace platform::win32 {
 
@@ -26,7 +27,7 @@ LRESULT CALLBACK formWindowProcedure(HWND window, UINT message, WPARAM wParam, L
     try {
         return view->handleMessage(message, wParam, lParam);
     } catch (const std::exception& error) {
-        writeDebugOutput(std::string("Unexpected error: ") + error.what());
+        writeDebugOutput(describeUnexpected(error));
     }
     return 0;
 }
