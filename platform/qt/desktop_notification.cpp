@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "forms/build_info.h"
-#include "platform/qt/recent/kde_activity_history.h"
+#include "platform/qt/recent/session_bus_available.h"
 
 namespace platform::qt {
 

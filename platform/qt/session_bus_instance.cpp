@@ -11,7 +11,7 @@
 
 #include "forms/build_info.h"
 #include "platform/qt/qt_binding.h"
-#include "platform/qt/recent/kde_activity_history.h"
+#include "platform/qt/recent/session_bus_available.h"
 
 namespace platform::qt {
 

@@ -6,12 +6,11 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
-#include <QFile>
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <utility>
+
+#include "platform/qt/recent/session_bus_available.h"
 
 namespace platform::qt {
 
@@ -54,19 +53,6 @@ std::optional<QDBusConnection> reachableSessionBus() {
 
 QStringList documentResourcePatterns() {
     return {QStringLiteral("/*"), QStringLiteral("*:/*")};
-}
-
-bool sessionBusAvailable() {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        return true;
-    }
-    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtimeFolder.isEmpty()) {
-        return false;
-    }
-    std::error_code error;
-    return std::filesystem::is_socket(
-        QFile::encodeName(runtimeFolder + QStringLiteral("/bus")).toStdString(), error);
 }
 
 KdeActivityHistory::KdeActivityHistory(QObject* parent) : QObject(parent) {

@@ -19,10 +19,6 @@ namespace platform::qt {
 // URL; an application is "applications:<id>.desktop" and matches neither.
 QStringList documentResourcePatterns();
 
-// Whether a session bus is there to talk to. Checked from the environment, the
-// way libdbus finds the bus, so that asking never makes libdbus launch one.
-bool sessionBusAvailable();
-
 // Asks the activity manager, while it runs on the session bus, to forget every
 // document in every activity and for every program. Never starts it. Whether
 // it runs is asked once, as the program starts, and then followed from the
